@@ -1,0 +1,30 @@
+// What the runtime core asks of the machine it runs on: a window, or a scripted test run.
+// The core owns the pages, pictures, files and the mouse queue; a backend only presents,
+// keeps time, asks the error question and ends the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class RtBackend {
+public:
+    virtual ~RtBackend() = default;
+    virtual std::string program_folder() = 0;       // the folder of the program file
+    virtual double clock() = 0;                      // seconds since local midnight
+    virtual void idle(double seconds) = 0;           // rest about this long (a pause waits)
+    virtual void before_copy() = 0;                  // pacing: hold page copies to 120 a second
+    virtual void present(const uint32_t* shown) = 0; // a new shown page exists (game thread)
+    virtual void set_caption(std::string_view caption) = 0;
+    // The error report; true = continue. `line` is the position of the failing call.
+    virtual bool ask_error(int number, std::string_view message, std::string_view line) = 0;
+    // The end prompt is already on the shown page: wait for a key, then end the process.
+    [[noreturn]] virtual void end_program() = 0;
+    // The user answered no to an error report: end the process now.
+    [[noreturn]] virtual void abort_program() = 0;
+};
+
+// Installs the backend the runtime uses from now on (not owned). Without one, the runtime
+// uses a plain fallback: real clock, no window, errors printed and continued.
+void rt_install_backend(RtBackend* backend);
+RtBackend& rt_backend();

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the game and the tests need, when missing.
+set -euo pipefail
+pkgs=(
+  build-essential cmake pkg-config
+  freeglut3-dev libgl-dev libopenal-dev libsamplerate0-dev libstb-dev libmpg123-dev
+  libmp3lame-dev libfreetype-dev fonts-dejavu-core console-setup-linux
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+)
+if [ "${1:-}" = "--test" ]; then
+  pkgs+=(xvfb xauth xdotool x11-apps)
+fi
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
