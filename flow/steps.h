@@ -1,0 +1,46 @@
+// The main routine is one state machine over named steps: each step does its work and names
+// the step to continue at in NextStep; RunGame dispatches until the program ends.
+#pragma once
+
+enum class Step {
+    Title,            // the title screen and its prompt
+    StartMenu,        // the start menu, entered with the fade-in of its background
+    StartMenuLoop,    // the start menu, entered straight into its polling loop
+    EraChoice,
+    KingdomChoice,
+    NewGame,          // new-game set-up
+    TurnStart,
+    TurnFrame,
+    PlayerLoop,       // one frame of the player's turn
+    ComputerTurn,
+    EndOfTurn,
+    SystemMenu,
+    SaveWindow,       // the save window (in play)
+    LoadWindowInGame, // the load window opened from the system menu
+    LoadWindowStart,  // the load window opened from the start menu
+    QuitConfirm,      // the quit question
+    Ending,           // the victory ending
+    GameOver,         // the message of a lost game
+};
+
+extern Step NextStep;
+
+// The steps, one routine each; RunGame calls the one NextStep names.
+void TitleStep();
+void StartMenuStep();
+void StartMenuLoopStep();
+void EraChoiceStep();
+void KingdomChoiceStep();
+void NewGameStep();
+void TurnStart();
+void TurnFrame();
+void PlayerLoop();
+void ComputerTurn();
+void EndOfTurn();
+void SystemMenu();
+void SaveWindowStep();
+void LoadWindowInGameStep();
+void LoadWindowStartStep();
+void QuitConfirm();
+void EndingStep();
+void GameOverStep();
