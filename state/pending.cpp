@@ -1,5 +1,6 @@
 // Placeholders for routines whose subsystem is not built yet: each does nothing. A real
 // definition elsewhere replaces its placeholder at link time.
+#include "flow/steps.h"
 #include "state/routines.h"
 
 __attribute__((weak)) void PollMouse() {}
@@ -35,6 +36,8 @@ __attribute__((weak)) void DrawSaveWin() {}
 __attribute__((weak)) void DrawLoadWin() {}
 __attribute__((weak)) void PlayEnding() {}
 __attribute__((weak)) void RunGame() {}
+__attribute__((weak)) void StartUp() {}
+__attribute__((weak)) void LoadFixedPictures() {}
 __attribute__((weak)) void TitleScreen() {}
 __attribute__((weak)) void StartMenu() {}
 __attribute__((weak)) void EraChoice() {}
@@ -87,3 +90,23 @@ __attribute__((weak)) void DrawAtkActBar() {}
 __attribute__((weak)) void DrawDefActBar() {}
 __attribute__((weak)) void DrawWarTooltips() {}
 __attribute__((weak)) void ResolveBattleAuto() {}
+
+// Steps not built yet end the game flow where they stand.
+__attribute__((weak)) void TitleStep() {}
+__attribute__((weak)) void StartMenuStep() {}
+__attribute__((weak)) void StartMenuLoopStep() {}
+__attribute__((weak)) void EraChoiceStep() {}
+__attribute__((weak)) void KingdomChoiceStep() {}
+__attribute__((weak)) void NewGameStep() {}
+__attribute__((weak)) void TurnStart() {}
+__attribute__((weak)) void TurnFrame() {}
+__attribute__((weak)) void PlayerLoop() {}
+__attribute__((weak)) void ComputerTurn() {}
+__attribute__((weak)) void EndOfTurn() {}
+__attribute__((weak)) void SystemMenu() {}
+__attribute__((weak)) void SaveWindowStep() {}
+__attribute__((weak)) void LoadWindowInGameStep() {}
+__attribute__((weak)) void LoadWindowStartStep() {}
+__attribute__((weak)) void QuitConfirm() {}
+__attribute__((weak)) void EndingStep() {}
+__attribute__((weak)) void GameOverStep() {}

@@ -40,6 +40,8 @@ void PlayEnding();
 
 // ---- game flow (flow/) ----
 void RunGame();
+void StartUp();            // start-up up to the city table
+void LoadFixedPictures();  // every picture that does not depend on the era
 void TitleScreen();
 void StartMenu();
 void EraChoice();
