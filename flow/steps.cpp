@@ -1,0 +1,3 @@
+#include "flow/steps.h"
+
+Step NextStep = Step::Title;
