@@ -1,0 +1,7 @@
+#include "content/generate.h"
+
+namespace content {
+
+void generate_world(const Context&) {}
+
+}  // namespace content
