@@ -1,0 +1,121 @@
+// Save slot files: 3,147 numbers, one per line, CR LF after each. The order below is the
+// file format; writing and reading walk the same list so the two can never drift apart.
+#include "flow/save_slots.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kSlotFile = 1;
+
+std::string SlotFileName(int slot) { return "Save\\Save00" + std::to_string(slot); }
+
+bool IsSlot(int slot) { return slot >= 1 && slot <= kSlots; }
+
+// Visits every stored variable in file order. Each reference is taken only when its turn
+// comes, so values 4 and 5 land in the kingdom that value 3 has just named.
+template <class Visit>
+void WalkSaveFile(Visit&& visit) {
+    visit(G.Year);
+    visit(G.Month);
+    visit(G.PlayerKingdom);
+    visit(G.Kingdom[G.PlayerKingdom].CityCount);
+    visit(G.Kingdom[G.PlayerKingdom].GeShaCount);
+    visit(G.TurnKingdom);
+    visit(G.PlayerKingdom);
+    visit(G.Year);
+    visit(G.Month);
+    visit(G.Season);
+    for (int k = 1; k <= kKingdoms; ++k) {
+        KingdomRecord& r = G.Kingdom[k];
+        visit(r.King);
+        visit(r.CityCount);
+        visit(r.GeShaCount);
+        visit(r.Money);
+        visit(r.Alive);
+        visit(r.Ally);
+        visit(r.AllyUntilYear);
+        visit(r.AllyUntilMonth);
+    }
+    for (int g = 1; g <= kGeSha; ++g) {
+        GeShaRecord& r = G.GeSha[g];
+        visit(r.Role);
+        visit(r.Age);
+        visit(r.Kingdom);
+        visit(r.IdKind);
+        visit(r.City);
+        visit(r.Loyalty);
+        visit(r.Hp);
+        visit(r.Fatigue);
+        for (int a = 1; a <= 3; ++a) visit(r.Ability[a]);
+        for (int s = 1; s <= 12; ++s) visit(r.Skill[s]);
+        visit(r.Adult);
+        visit(r.Met);
+        visit(r.ActedThisTurn);
+    }
+    for (int c = 1; c <= kCities; ++c) visit(G.City[c].Owner);
+    for (int i = 1; i <= 12; ++i) visit(G.CmdEnabled[i]);
+    for (int i = 1; i <= 12; ++i) visit(G.CmdDone[i]);
+    visit(G.Era);
+}
+
+}  // namespace
+
+void CreateMissingSlots() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = rt_native_path("Save");
+    fs::create_directory(folder, ec);
+    // A folder we cannot create (read-only installation) is left to the ordinary reports.
+    if (!fs::is_directory(folder, ec)) return;
+    for (int k = 1; k <= kSlots; ++k) {
+        const std::string name = SlotFileName(k);
+        if (fs::exists(fs::symlink_status(rt_native_path(name), ec))) continue;
+        rt_open_output(kSlotFile, name);
+        for (int i = 0; i < 5; ++i) rt_write(kSlotFile, Int{0});
+        rt_close(kSlotFile);
+    }
+}
+
+void ReadSlotHeads() {
+    CreateMissingSlots();
+    for (int k = 1; k <= kSlots; ++k) G.SaveSlotInfo[k] = SaveSlotSummary{};
+    for (int k = 1; k <= kSlots; ++k) {
+        SaveSlotSummary& s = G.SaveSlotInfo[k];
+        rt_open_input(kSlotFile, SlotFileName(k));
+        // The file holds the city count before the GeSha count.
+        rt_input(kSlotFile, s.Year);
+        rt_input(kSlotFile, s.Month);
+        rt_input(kSlotFile, s.Kingdom);
+        rt_input(kSlotFile, s.CityCount);
+        rt_input(kSlotFile, s.GeShaCount);
+        rt_close(kSlotFile);
+    }
+}
+
+void WriteSaveFile() {
+    const int slot = G.LoopI;
+    if (!IsSlot(slot)) return;
+    // The folder may have gone since the window opened; writing into nothing would cost a
+    // report for every value.
+    std::error_code ec;
+    std::filesystem::create_directory(rt_native_path("Save"), ec);
+    // The runtime writes a temporary file and renames it over the slot on close, so the old
+    // game survives a program that dies half-way.
+    rt_open_output(kSlotFile, SlotFileName(slot));
+    WalkSaveFile([](auto& v) { rt_write(kSlotFile, v); });
+    rt_close(kSlotFile);
+}
+
+void ReadSaveFile() {
+    const int slot = G.LoopI;
+    if (!IsSlot(slot)) return;
+    rt_open_input(kSlotFile, SlotFileName(slot));
+    WalkSaveFile([](auto& v) { rt_input(kSlotFile, v); });
+    rt_close(kSlotFile);
+}

@@ -1,0 +1,9 @@
+// The five save slots "Save\Save001" to "Save\Save005". ReadSlotHeads, WriteSaveFile and
+// ReadSaveFile (state/routines.h) work on the slot numbered by G.LoopI, the row loop of
+// the slot windows.
+#pragma once
+
+// Creates the Save folder and an empty slot file (five zeros) for every slot that is
+// missing; existing files are never touched. ReadSlotHeads calls it first, so a fresh or
+// damaged installation shows empty slots instead of a cascade of file errors.
+void CreateMissingSlots();

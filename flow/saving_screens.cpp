@@ -1,0 +1,99 @@
+// The save window and the two load windows: pick one of the five slots or cancel.
+#include "flow/steps.h"
+#include "setup/setup.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+bool MouseIn(int x1, int x2, int y1, int y2) {
+    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
+}
+
+bool OnCancel() { return MouseIn(590, 626, 228, 248); }
+
+// The slot row under the pointer, 0 none. The rows touch: row k spans 21 pixel rows.
+int SlotRowUnderPointer() {
+    for (int k = 1; k <= kSlots; ++k) {
+        const int top = 271 + 21 * (k - 1);
+        if (MouseIn(171, 626, top, top + 20)) return k;
+    }
+    return 0;
+}
+
+// Reads the slot and fades into the loaded game. `leaving` is the screen that fades out.
+void LoadSlot(int slot, Int leaving) {
+    G.FadeScreen = leaving;
+    FadeOutScreen();
+    G.LoopI = slot;
+    ReadSaveFile();
+    ReloadGeShaPics();
+    G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;
+    // A save is only ever made after the turn's notice; the loaded turn goes on without it.
+    G.TurnMsgPending = 0;
+    G.FadeScreen = 1;
+    FadeInScreen();
+    G.MsgBoxId = 79;
+    ShowMsgBox();
+    NextStep = Step::PlayerLoop;
+}
+
+// One load window; the start-menu variant draws the start background behind it.
+void LoadWindow(bool fromStartMenu) {
+    for (;;) {
+        if (fromStartMenu) {
+            PollMouse();
+            rt_put_image(0, 0, G.PicStartBG, 799, 599);
+        } else {
+            RefreshMainScreen();
+        }
+        DrawLoadWin();
+        rt_screen_copy();
+        G.HoverOn = 1;
+        if (!rt_mouse_button(1)) continue;
+        if (OnCancel()) {
+            Pause100ms();
+            NextStep = fromStartMenu ? Step::StartMenuLoop : Step::PlayerLoop;
+            return;
+        }
+        const int k = SlotRowUnderPointer();
+        if (k != 0 && G.SaveSlotInfo[k].Year != 0) {
+            LoadSlot(k, fromStartMenu ? 2 : 1);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void SaveWindowStep() {
+    for (;;) {
+        RefreshMainScreen();
+        DrawSaveWin();
+        rt_screen_copy();
+        G.HoverOn = 1;
+        if (!rt_mouse_button(1)) continue;
+        if (OnCancel()) {
+            Pause100ms();
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+        if (const int k = SlotRowUnderPointer(); k != 0) {
+            G.LoopI = k;
+            WriteSaveFile();
+            G.MsgBoxId = 78;
+            ShowMsgBox();
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+    }
+}
+
+// The system menu has read the slot heads already.
+void LoadWindowInGameStep() { LoadWindow(false); }
+
+void LoadWindowStartStep() {
+    ReadSlotHeads();
+    Pause150ms();
+    LoadWindow(true);
+}

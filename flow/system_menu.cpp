@@ -1,0 +1,65 @@
+// The system menu under the Sys button: back to the title, save, load, quit.
+#include "flow/steps.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+bool MouseIn(int x1, int x2, int y1, int y2) {
+    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
+}
+
+// Asks whether to leave the game for the start menu; the right button does nothing here.
+void BackToTitleQuestion() {
+    for (;;) {
+        RefreshMainScreen();
+        DrawIfBackToBeginWin();
+        rt_screen_copy();
+        if (!rt_mouse_button(1)) continue;
+        if (MouseIn(354, 390, 314, 334)) {
+            G.FadeScreen = 1;
+            FadeOutScreen();
+            NextStep = Step::StartMenu;
+            return;
+        }
+        if (MouseIn(408, 444, 314, 334)) {
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void SystemMenu() {
+    for (;;) {
+        RefreshMainScreen();
+        DrawSysMenu();
+        rt_screen_copy();
+        // A left press on an item wins over a right press in the same frame.
+        if (rt_mouse_button(1)) {
+            switch (G.MenuHover) {
+                case 1:
+                    BackToTitleQuestion();
+                    return;
+                case 2:
+                    ReadSlotHeads();
+                    NextStep = Step::SaveWindow;
+                    return;
+                case 3:
+                    ReadSlotHeads();
+                    NextStep = Step::LoadWindowInGame;
+                    return;
+                case 4:
+                    NextStep = Step::QuitConfirm;
+                    return;
+                default:
+                    break;
+            }
+        }
+        if (rt_mouse_button(2)) {
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+    }
+}

@@ -1,0 +1,106 @@
+// The victory ending: the closing talk and messages over the map, a fade to black, the
+// music, and the wide closing picture scrolled across the screen; then back to the start.
+#include <cmath>
+
+#include "flow/steps.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kTenShuW = 6885;  // source rectangle (0,0)-(6885,461)
+constexpr int kTenShuH = 461;
+constexpr int kTenShuY = 69;
+constexpr int kTenShuRestX = -6085;  // columns 6085-6884 fill the screen
+// Far beyond what a member of the kingdom needs (one member in 108 misses this many
+// draws with odds of e^-92); it only stops a generator that never hits.
+constexpr int kMaxTalkDraws = 10000;
+
+bool IsTalkPartner(int g) { return G.GeSha[g].Kingdom == G.PlayerKingdom && g != G.PlayerKing; }
+
+// Three members of the player's kingdom other than the king, drawn independently. A kingdom
+// of the king alone has nobody else to talk: the king then takes every part.
+void DrawTalkPartners() {
+    Int members[kGeSha];
+    int count = 0;
+    for (int g = 1; g <= kGeSha; ++g)
+        if (IsTalkPartner(g)) members[count++] = static_cast<Int>(g);
+    for (int s = 1; s <= 3; ++s) {
+        if (count == 0) {
+            G.EndTalkGeSha[s] = G.PlayerKing;
+            continue;
+        }
+        for (int draws = 1;; ++draws) {
+            const Int g = RandomInt(1, kGeSha);
+            if (IsTalkPartner(g)) {
+                G.EndTalkGeSha[s] = g;
+                break;
+            }
+            if (draws >= kMaxTalkDraws) {
+                G.EndTalkGeSha[s] = members[RandomInt(0, count)];
+                break;
+            }
+        }
+    }
+}
+
+void PutTenShu() { rt_put_image(G.TenShuX, kTenShuY, G.PicTenShu, kTenShuW, kTenShuH); }
+
+}  // namespace
+
+void PlayEnding() {
+    DrawTalkPartners();
+    for (int m = 82; m <= 83; ++m) {
+        G.MsgBoxId = static_cast<Int>(m);
+        ShowMsgBox();
+    }
+    for (int d = 60; d <= 67; ++d) {
+        G.DialogId = static_cast<Int>(d);
+        ShowDialog();
+    }
+    for (int m = 84; m <= 90; ++m) {
+        G.MsgBoxId = static_cast<Int>(m);
+        ShowMsgBox();
+    }
+    for (int level = 0; level <= 255; ++level) {
+        DrawMap();
+        rt_fill_rect(0, 0, 799, 599, rt_make_color_rgba(0, 0, 0, level));
+        rt_screen_copy();
+    }
+    Pause1500ms();
+    // Played once and left to run out, also after the ending has returned.
+    rt_sound_play(rt_sound_load("Music\\Haru.mp3"));
+    G.TenShuX = 800;
+    double lastStep = rt_timer();
+    while (G.TenShuX >= kTenShuRestX) {
+        PutTenShu();
+        rt_screen_copy();
+        // The absolute difference counts a pass of midnight as time gone by.
+        const double now = rt_timer();
+        if (static_cast<float>(std::fabs(now - lastStep)) >= 0.0321f) {
+            --G.TenShuX;
+            lastStep = now;
+        }
+    }
+    ++G.TenShuX;
+}
+
+void EndingStep() {
+    Pause150ms();
+    DrawMap();
+    rt_screen_copy();
+    Pause1500ms();
+    PlayEnding();
+    for (;;) {
+        PollMouse();
+        if (rt_mouse_button(1) || rt_mouse_button(2)) break;
+        rt_idle(0.001);  // nothing is drawn while the closing picture waits for a button
+    }
+    for (G.BlinkAlpha = 0; G.BlinkAlpha <= 255; ++G.BlinkAlpha) {
+        PutTenShu();
+        rt_fill_rect(0, 0, 799, 599, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
+        rt_screen_copy();
+    }
+    Pause1500ms();
+    NextStep = Step::StartMenu;
+}
