@@ -21,6 +21,8 @@ enum class Step {
     QuitConfirm,      // the quit question
     Ending,           // the victory ending
     GameOver,         // the message of a lost game
+    InfoMenu,         // the information menu's drop-down
+    None,             // no step named: the game flow ends there (a step not built yet)
 };
 
 extern Step NextStep;
@@ -44,3 +46,4 @@ void LoadWindowStartStep();
 void QuitConfirm();
 void EndingStep();
 void GameOverStep();
+void InfoMenuStep();

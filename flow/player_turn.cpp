@@ -1,0 +1,97 @@
+// One frame of the player's turn: the win test, the turn notice, the in-game screen, and the
+// command or menu under a press. Without a press the frame goes back to the turn engine.
+#include "flow/steps.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+bool In(int x1, int x2, int y1, int y2) {
+    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
+}
+
+// Commands 1 to 11; the twelfth is the end-of-turn question below.
+void (*const kCommands[12])() = {nullptr,  Cmd1Work,  Cmd2Alliance, Cmd3Meeting,
+                                 Cmd4Attack, Cmd5Search, Cmd6Lesson, Cmd7Study,
+                                 Cmd8Study, Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+
+// The right button does nothing here; only yes or no leave.
+void EndTurnQuestion() {
+    for (;;) {
+        RefreshMainScreen();
+        DrawCmd12Win();
+        rt_screen_copy();
+        if (!rt_mouse_button(1)) continue;
+        if (In(354, 390, 314, 334)) {
+            NextStep = Step::EndOfTurn;
+            return;
+        }
+        if (In(408, 444, 314, 334)) {
+            Pause100ms();
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void PlayerLoop() {
+    if (G.Kingdom[G.PlayerKingdom].CityCount == 64) {
+        NextStep = Step::Ending;
+        return;
+    }
+    if (G.TurnKingdom != G.PlayerKingdom) {
+        NextStep = Step::TurnFrame;
+        return;
+    }
+    if (G.TurnMsgPending == 1) {
+        G.MsgBoxId = 41;
+        ShowMsgBox();
+        G.TurnMsgPending = 0;
+    }
+
+    G.CmdHover = 0;
+    PollMouse();
+    DrawMap();
+    DrawCityHover();
+    DrawKingdomPanel();
+    DrawSeasonBar();
+    DrawCmdButtons();
+    rt_screen_copy();
+
+    NextStep = Step::TurnFrame;
+    if (!rt_mouse_button(1)) return;
+
+    if (In(158, 194, 147, 167)) {
+        NextStep = Step::InfoMenu;
+        return;
+    }
+    const int cmd = G.CmdHover;
+    if (cmd >= 1 && cmd <= 11 && G.CmdEnabled[cmd] == 1) {
+        // Every command comes back to this frame, at its win test; one not built yet does nothing.
+        NextStep = Step::PlayerLoop;
+        kCommands[cmd]();
+        return;
+    }
+    if (cmd == 12 && G.CmdEnabled[12] == 1) {
+        EndTurnQuestion();
+        return;
+    }
+    if (In(203, 239, 147, 167)) NextStep = Step::SystemMenu;
+}
+
+// The information menu's drop-down. Its three lists come with a later change; until then an
+// item does nothing and only the right button closes the menu.
+void InfoMenuStep() {
+    for (;;) {
+        RefreshMainScreen();
+        DrawMsgMenu();
+        rt_screen_copy();
+        if (rt_mouse_button(1) && G.MenuHover >= 1 && G.MenuHover <= 3) continue;
+        if (rt_mouse_button(2)) {
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+    }
+}

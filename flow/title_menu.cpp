@@ -1,0 +1,86 @@
+// The two ends of a run: the title with its blinking prompt, the start menu, and quitting.
+#include "flow/steps.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+bool In(int x1, int x2, int y1, int y2) {
+    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
+}
+
+}  // namespace
+
+void TitleStep() {
+    G.FadeScreen = 3;
+    FadeInScreen();
+    G.BlinkAlpha = 0;
+    G.BlinkDir = 0;
+    for (;;) {
+        PollMouse();
+        DrawTitleScreen();
+        rt_fill_rect(285, 536, 514, 568, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
+        rt_screen_copy();
+        if (G.BlinkDir == 1) G.BlinkAlpha -= 2;
+        if (G.BlinkDir == 0) G.BlinkAlpha += 2;
+        if (G.BlinkAlpha < 0) {
+            G.BlinkDir = 0;
+            G.BlinkAlpha = 0;
+        }
+        if (G.BlinkAlpha > 255) {
+            G.BlinkDir = 1;
+            G.BlinkAlpha = 255;
+        }
+        if (rt_mouse_button(1)) break;
+    }
+    G.FadeScreen = 3;
+    FadeOutScreen();
+    NextStep = Step::StartMenu;
+}
+
+void StartMenuStep() {
+    G.FadeScreen = 2;
+    FadeInScreen();
+    NextStep = Step::StartMenuLoop;
+}
+
+void StartMenuLoopStep() {
+    for (;;) {
+        PollMouse();
+        DrawBeginScreen();
+        rt_screen_copy();
+        if (!rt_mouse_button(1)) continue;
+        if (In(340, 458, 279, 299)) {
+            // The bare background, so the menu window is gone during the pause.
+            rt_put_image(0, 0, G.PicStartBG, 799, 599);
+            rt_screen_copy();
+            Pause1500ms();
+            NextStep = Step::EraChoice;
+            return;
+        }
+        if (In(340, 458, 300, 320)) {
+            NextStep = Step::LoadWindowStart;
+            return;
+        }
+    }
+}
+
+void QuitConfirm() {
+    for (;;) {
+        RefreshMainScreen();
+        DrawIfGameOverWin();
+        rt_screen_copy();
+        if (!rt_mouse_button(1)) continue;
+        if (In(354, 390, 314, 334)) {
+            G.DialogId = 59;
+            ShowDialog();
+            G.FadeScreen = 1;
+            FadeOutScreen();
+            rt_end();
+        }
+        if (In(408, 444, 314, 334)) {
+            NextStep = Step::PlayerLoop;
+            return;
+        }
+    }
+}

@@ -1,0 +1,95 @@
+// An era's three data files fill the game tables; its name pictures and face 100 follow.
+#include <string>
+
+#include "setup/setup.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+std::string EraFolder() { return "Data\\Time" + rt_str_integer(G.Era); }
+
+void LoadEraNamePics() {
+    for (int c = 1; c <= 3; ++c)
+        for (int g = 1; g <= 110; ++g)
+            G.PicGsName[c][g] = rt_load_image("Pics\\Chars\\GS-names\\time" + rt_str_integer(G.Era) +
+                                              "\\color" + rt_str_integer(c) + "\\GS" +
+                                              rt_str_integer(g) + ".png");
+}
+
+void LoadEraFace() { G.PicFace[100] = rt_load_image("Pics\\Faces\\Face 100" + rt_str_integer(G.Era)); }
+
+}  // namespace
+
+void LoadEraData() {
+    rt_open_input(1, EraFolder() + "\\GeSha.dat");
+    for (int g = 1; g <= kGeSha; ++g) {
+        GeShaRecord& s = G.GeSha[g];
+        rt_input(1, s.Role);
+        rt_input(1, s.Age);
+        rt_input(1, s.Kingdom);
+        rt_input(1, s.IdKind);
+        rt_input(1, s.City);
+        rt_input(1, s.Loyalty);
+        rt_input(1, s.Hp);
+        rt_input(1, s.Fatigue);
+        for (int a = 1; a <= 3; ++a) rt_input(1, s.Ability[a]);
+        for (int k = 1; k <= 12; ++k) rt_input(1, s.Skill[k]);
+        rt_input(1, s.Adult);
+        rt_input(1, s.Met);
+        rt_input(1, s.ActedThisTurn);
+    }
+    rt_close(1);
+
+    rt_open_input(1, EraFolder() + "\\CityBelong.dat");
+    for (int c = 1; c <= kCities; ++c) rt_input(1, G.City[c].Owner);
+    rt_close(1);
+
+    rt_open_input(1, EraFolder() + "\\Kingdoms.dat");
+    for (int k = 1; k <= kKingdoms; ++k) {
+        KingdomRecord& r = G.Kingdom[k];
+        rt_input(1, r.King);
+        rt_input(1, r.CityCount);
+        rt_input(1, r.GeShaCount);
+        rt_input(1, r.Money);
+        rt_input(1, r.Alive);
+        rt_input(1, r.Ally);
+        rt_input(1, r.AllyUntilYear);
+        rt_input(1, r.AllyUntilMonth);
+    }
+    rt_close(1);
+
+    // The files hold bases; the owned cities and the members are added to them.
+    for (int k = 1; k <= kKingdoms; ++k) {
+        if (G.Kingdom[k].Alive != 1) continue;
+        for (int c = 1; c <= kCities; ++c)
+            if (G.City[c].Owner == k) ++G.Kingdom[k].CityCount;
+    }
+    for (int k = 1; k <= kKingdoms; ++k) {
+        if (G.Kingdom[k].Alive != 1) continue;
+        for (int g = 1; g <= kGeSha; ++g)
+            if (G.GeSha[g].Kingdom == k) ++G.Kingdom[k].GeShaCount;
+    }
+
+    LoadEraNamePics();
+    LoadEraFace();
+
+    switch (G.Era) {
+        case 1: G.Year = 1620; G.Month = 1; break;
+        case 2: G.Year = 1625; G.Month = 10; break;
+        case 3: G.Year = 1627; G.Month = 6; break;
+        case 4: G.Year = 1632; G.Month = 7; break;
+        default: break;
+    }
+    if (G.Month >= 1 && G.Month <= 3) G.Season = 1;
+    if (G.Month >= 4 && G.Month <= 6) G.Season = 2;
+    if (G.Month >= 7 && G.Month <= 9) G.Season = 3;
+    if (G.Month >= 10 && G.Month <= 12) G.Season = 4;
+}
+
+void ReloadGeShaPics() {
+    for (int g = 1; g <= 110; ++g)
+        if (g != 100) G.PicFace[g] = rt_load_image("Pics\\Faces\\Face" + rt_str_integer(g));
+    LoadEraNamePics();
+    LoadEraFace();
+}
