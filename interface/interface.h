@@ -1,0 +1,54 @@
+// Small helpers shared by the screen framework's drawing routines.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.h"
+#include "state/state.h"
+
+namespace ui {
+
+// Copies the source rectangle (0,0)-(w,h) of a picture to (x,y); the caller's line is the
+// one an error report names.
+inline void Put(int x, int y, Pic pic, int w, int h, RtLoc where = RtLoc::current()) {
+    rt_put_image(x, y, pic, w, h, where);
+}
+
+// Numbers on screen: the number-to-text form, with its leading blank for 0 and more.
+inline void PrintInt(int x, int y, Int v) { rt_print_string(x, y, rt_str_integer(v)); }
+inline void PrintReal(int x, int y, Real v) { rt_print_string(x, y, rt_str_double(v)); }
+
+// Every pointer test is an inclusive rectangle.
+inline bool MouseIn(int x1, int y1, int x2, int y2) {
+    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
+}
+
+// The GeSha who is king of kingdom k.
+inline Int KingOf(int k) { return G.Kingdom[k].King; }
+
+// Name pictures at their fixed sizes.
+inline void PutGsName(int x, int y, int colour, int g, RtLoc where = RtLoc::current()) {
+    rt_put_image(x, y, G.PicGsName[colour][g], 114, 14, where);
+}
+inline void PutBelongTo(int x, int y, int colour, int k, RtLoc where = RtLoc::current()) {
+    rt_put_image(x, y, G.PicBelongTo[colour][k], 64, 14, where);
+}
+inline void PutCityName(int x, int y, int colour, int c, RtLoc where = RtLoc::current()) {
+    rt_put_image(x, y, G.PicCityName[colour][c], 144, 14, where);
+}
+inline void PutSkillName(int x, int y, int s, RtLoc where = RtLoc::current()) {
+    rt_put_image(x, y, G.PicSkillName[s], 34, 14, where);
+}
+
+// Seconds since DelayStart by the clock now, counting a pass of midnight as one day more.
+double ElapsedSinceDelayStart();
+// The clock rounded to 0.001 s (ties to even).
+double ClockMs();
+
+}  // namespace ui
+
+// The second halves of the three pauses: each returns once its time has passed since
+// DelayStart.
+void WaitUntil100ms();
+void WaitUntil150ms();
+void WaitUntil1500ms();

@@ -1,0 +1,35 @@
+// The kingdom panel (top left) and the season bar (top right) of the in-game screen.
+#include "interface/interface.h"
+#include "state/routines.h"
+
+void DrawKingdomPanel() {
+    const int t = G.TurnKingdom;
+    const KingdomRecord& kingdom = G.Kingdom[t];
+    const int king = kingdom.King;
+    ui::Put(0, 0, G.PicShowTheFAWin, 257, 179);
+    ui::Put(16, 16, G.PicFace[king], 63, 79);
+    ui::Put(100, 38, G.PicFlag[t], 28, 15);
+    ui::PutBelongTo(131, 38, 1, t);
+    ui::PutGsName(99, 80, 1, king);
+    if (t == G.PlayerKingdom) {
+        ui::PutCityName(65, 104, 1, G.GeSha[king].City);
+        ui::PrintInt(93, 125, kingdom.CityCount);
+        ui::PrintInt(204, 125, kingdom.GeShaCount);
+        ui::PrintReal(60, 146, kingdom.Money);
+        ui::Put(158, 147, G.PicMsgButtonUp, 36, 20);
+        ui::Put(203, 147, G.PicSysButtonUp, 36, 20);
+    } else {
+        // A computer kingdom's figures are not shown; the dashes sit a little right of the
+        // numbers they stand for.
+        rt_print_string(70, 104, "----------");
+        rt_print_string(103, 125, "--");
+        rt_print_string(214, 125, "--");
+        rt_print_string(70, 146, "-----");
+    }
+}
+
+void DrawSeasonBar() {
+    ui::Put(616, 0, G.PicSeason[G.Season], 183, 31);
+    ui::PrintReal(617, 8, G.Year);
+    ui::PrintInt(680, 8, G.Month);
+}
