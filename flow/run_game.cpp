@@ -31,15 +31,22 @@ void RunStep(Step step) {
 
 }  // namespace
 
+Step CurrentStep = Step::None;
+
+// Each step names where the game goes on; one that names nothing is not built yet, and the
+// game flow ends there instead of spinning on it.
+void RunSteps() {
+    while (NextStep != Step::None) {
+        CurrentStep = NextStep;
+        NextStep = Step::None;
+        RunStep(CurrentStep);
+    }
+    CurrentStep = Step::None;
+}
+
 void RunGame() {
     StartUp();
     LoadFixedPictures();
     NextStep = Step::Title;
-    // Each step names where the game goes on; one that names nothing is not built yet, and
-    // the game flow ends there instead of spinning on it.
-    while (NextStep != Step::None) {
-        const Step step = NextStep;
-        NextStep = Step::None;
-        RunStep(step);
-    }
+    RunSteps();
 }

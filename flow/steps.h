@@ -26,6 +26,10 @@ enum class Step {
 };
 
 extern Step NextStep;
+extern Step CurrentStep;  // the step running now
+
+// Runs the step NextStep names, then the steps each names in turn, until one names none.
+void RunSteps();
 
 // The steps, one routine each; RunGame calls the one NextStep names.
 void TitleStep();
