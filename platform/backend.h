@@ -28,3 +28,9 @@ public:
 // uses a plain fallback: real clock, no window, errors printed and continued.
 void rt_install_backend(RtBackend* backend);
 RtBackend& rt_backend();
+
+// Seconds since local midnight from the system clock (microsecond detail), for backends
+// that keep real time.
+double rt_wall_clock();
+// The folder of the running program file (dirname of /proc/self/exe).
+std::string rt_exe_folder();

@@ -27,7 +27,11 @@ struct ErrorReport {
 
 // Installs a fresh scripted backend: virtual clock at `clockStart` seconds since midnight,
 // empty mouse queue, no hooks, errors answered "continue", no recorded errors, frame 0.
-// `programFolder` is the folder the runtime treats as the program's own.
+// `programFolder` is the folder the runtime treats as the program's own. The runtime core is
+// reset too: both pages black, every file closed, mouse at (0,0) with no button, text colour
+// white, the random generator at a fixed seed. Loaded pictures keep their handles.
+// The clock advances 1/120 s at every page copy and by the requested time at every idle,
+// and passes midnight as a real one does.
 void install(const std::string& programFolder, double clockStart = 36000.0);
 
 double now();                         // the virtual clock
@@ -36,7 +40,7 @@ long frames();                        // page copies so far
 
 // Queues a mouse message (taken by the game at its next poll).
 void mouse(int x, int y, bool left = false, bool right = false);
-// Queues a press at (x,y) now and its release after `holdFrames` page copies.
+// Queues a press at (x,y) now and its release after `holdFrames` page copies (0: at once).
 void click(int x, int y, int holdFrames = 1, bool right = false);
 
 // Called on the game thread after every page copy, with the frame number.
@@ -45,7 +49,9 @@ void on_frame(FrameHook hook);
 // Convenience: runs `action` at the first page copy where `when` holds, once.
 void when(std::function<bool()> when, std::function<void()> action);
 
-// Budgets: exceeding either throws Stalled with a message saying which.
+// Budgets, counted from the call (install sets 100,000 copies and 3,600 virtual seconds):
+// exceeding either throws Stalled with a message saying which. Reading the clock ten million
+// times with no page copy and no idle in between (a wait that can never end) also throws.
 void set_frame_limit(long maxFrames);
 void set_time_limit(double maxVirtualSeconds);
 
