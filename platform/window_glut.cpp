@@ -1,0 +1,409 @@
+// The window backend: one fixed 800x600 freeglut window drawn with OpenGL 1.1.
+// The main thread owns the window and every GL/GLUT call; the game runs on its own thread and
+// hands frames, the caption and error reports over under one mutex.
+#include "platform/window.h"
+
+#include <GL/freeglut.h>
+#include <GL/gl.h>
+#include <limits.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/runtime.h"
+
+namespace {
+
+constexpr int kTickMs = 8;
+constexpr size_t kPagePixels = size_t(kScreenW) * kScreenH;
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kInk = 0xFF000000u;
+
+// The error report box, in page coordinates.
+struct Box {
+    int x1, y1, x2, y2;
+    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+constexpr Box kReportBox{160, 200, 639, 389};
+constexpr Box kYesButton{290, 344, 369, 371};
+constexpr Box kNoButton{430, 344, 509, 371};
+
+[[noreturn]] void end_now(int code) {
+    // No destructors: the game thread may still be running.
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+// Everything shared between the game thread and the window thread.
+struct Shared {
+    std::mutex m;
+    std::condition_variable answered;
+    std::vector<uint32_t> pending = std::vector<uint32_t>(kPagePixels, kBlack);
+    bool frameNew = false;
+    std::string caption;
+    bool captionNew = false;
+    // The error report: asked by the game thread, answered on the window thread.
+    bool reportAsked = false;
+    int reportNumber = 0;
+    std::string reportMessage, reportLine;
+    int reportAnswer = -1;  // -1 open, 0 no, 1 yes
+};
+
+Shared& shared() {
+    static Shared* s = new Shared;  // never destroyed: threads outlive static destruction
+    return *s;
+}
+
+std::atomic<bool> gWaitingForKey{false};
+
+// ---- window thread state ------------------------------------------------------------------
+std::vector<uint32_t> gShown(kPagePixels, kBlack);  // the frame the window draws
+int gWinW = kScreenW, gWinH = kScreenH;
+int gForcedResizes = 0;
+int gPointerX = 0, gPointerY = 0;
+bool gButton1 = false, gButton2 = false;
+
+struct ReportView {
+    bool visible = false;
+    std::string title, line, message;
+    int pressed = 0;  // 1 yes, 2 no: the button the left press started on
+} gReport;
+
+int clamp_x(int x) { return std::clamp(x, 0, kScreenW - 1); }
+int clamp_y(int y) { return std::clamp(y, 0, kScreenH - 1); }
+
+void set_colour(uint32_t argb) {
+    glColor4ub(GLubyte(argb >> 16), GLubyte(argb >> 8), GLubyte(argb), GLubyte(argb >> 24));
+}
+
+void fill_box(const Box& b, uint32_t argb) {
+    set_colour(argb);
+    glRecti(b.x1, b.y1, b.x2 + 1, b.y2 + 1);
+}
+
+void outline_box(const Box& b, uint32_t argb) {
+    set_colour(argb);
+    glRecti(b.x1, b.y1, b.x2 + 1, b.y1 + 1);
+    glRecti(b.x1, b.y2, b.x2 + 1, b.y2 + 1);
+    glRecti(b.x1, b.y1, b.x1 + 1, b.y2 + 1);
+    glRecti(b.x2, b.y1, b.x2 + 1, b.y2 + 1);
+}
+
+// Text in the 9x15 bitmap font; `x`,`y` is the top-left of the text.
+void draw_text(int x, int y, const std::string& text, uint32_t argb) {
+    set_colour(argb);  // the raster colour is latched by glRasterPos
+    glRasterPos2i(x, y + 12);
+    glutBitmapString(GLUT_BITMAP_9_BY_15, reinterpret_cast<const unsigned char*>(text.c_str()));
+}
+
+// Long positions keep their end, which names the file and line.
+std::string fit(const std::string& text, size_t maxChars) {
+    if (text.size() <= maxChars) return text;
+    return "..." + text.substr(text.size() - (maxChars - 3));
+}
+
+int centred_x(const Box& b, const std::string& text) {
+    return (b.x1 + b.x2 + 1 - int(text.size()) * 9) / 2;
+}
+
+void draw_button(const Box& b, const std::string& label, bool pressed) {
+    fill_box(b, pressed ? 0xFF9E9E9E : 0xFFDBDBDB);
+    outline_box(b, 0xFF333333);
+    draw_text(centred_x(b, label), b.y1 + 6, label, kInk);
+}
+
+void draw_report() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    fill_box({0, 0, kScreenW - 1, kScreenH - 1}, 0x5A000000);  // dims the game behind
+    glDisable(GL_BLEND);
+
+    const Box& b = kReportBox;
+    fill_box(b, 0xFFEDEDED);
+    fill_box({b.x1, b.y1, b.x2, b.y1 + 27}, 0xFF28448C);
+    outline_box(b, 0xFF1A1A1A);
+    const size_t maxChars = size_t(b.x2 - b.x1 - 24) / 9;
+    draw_text(b.x1 + 12, b.y1 + 7, fit(gReport.title, maxChars), 0xFFFFFFFF);
+    draw_text(b.x1 + 12, b.y1 + 44, fit(gReport.line, maxChars), kInk);
+    draw_text(b.x1 + 12, b.y1 + 72, fit(gReport.message, maxChars), kInk);
+    draw_text(b.x1 + 12, b.y1 + 108, "Continue?", kInk);
+    draw_button(kYesButton, "Yes", gReport.pressed == 1);
+    draw_button(kNoButton, "No", gReport.pressed == 2);
+}
+
+void on_display() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The page is 0xAARRGGBB: bytes B,G,R,A in memory; rows run downward from the top-left.
+    glRasterPos2i(0, 0);
+    glPixelZoom(1.0f, -1.0f);
+    glDrawPixels(kScreenW, kScreenH, GL_BGRA, GL_UNSIGNED_BYTE, gShown.data());
+    if (gReport.visible) draw_report();
+    glutSwapBuffers();
+}
+
+void on_reshape(int w, int h) {
+    gWinW = w;
+    gWinH = h;
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, h, 0, -1, 1);  // window pixels, origin top-left
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Not resizable: ask back for 800x600, but give up on a window manager that insists
+    // (tiling), so the two never trade requests forever; the page stays at the top-left.
+    if (w != kScreenW || h != kScreenH) {
+        if (gForcedResizes < 3) {
+            ++gForcedResizes;
+            glutReshapeWindow(kScreenW, kScreenH);
+        }
+    } else {
+        gForcedResizes = 0;
+    }
+}
+
+void answer_report(bool yes) {
+    gReport.visible = false;
+    gReport.pressed = 0;
+    {
+        Shared& s = shared();
+        std::lock_guard lk(s.m);
+        s.reportAnswer = yes ? 1 : 0;
+    }
+    shared().answered.notify_all();
+    // The game sees the pointer again with no button held, not the click on the box.
+    rt_mouse_push(gPointerX, gPointerY, false, false);
+    glutPostRedisplay();
+}
+
+void on_mouse(int button, int state, int x, int y) {
+    gPointerX = clamp_x(x);
+    gPointerY = clamp_y(y);
+    bool down = state == GLUT_DOWN;
+    if (gReport.visible) {
+        // Clicks on the report never reach the game's queue.
+        if (button != GLUT_LEFT_BUTTON) return;
+        if (down) {
+            gReport.pressed = kYesButton.contains(gPointerX, gPointerY)  ? 1
+                              : kNoButton.contains(gPointerX, gPointerY) ? 2
+                                                                         : 0;
+            glutPostRedisplay();
+        } else {
+            int pressed = std::exchange(gReport.pressed, 0);
+            if (pressed == 1 && kYesButton.contains(gPointerX, gPointerY)) {
+                answer_report(true);
+            } else if (pressed == 2 && kNoButton.contains(gPointerX, gPointerY)) {
+                answer_report(false);
+            } else if (pressed) {
+                glutPostRedisplay();
+            }
+        }
+        return;
+    }
+    if (button == GLUT_LEFT_BUTTON) {
+        gButton1 = down;
+    } else if (button == GLUT_RIGHT_BUTTON) {
+        gButton2 = down;
+    } else {
+        return;  // middle button and wheel are not part of the game
+    }
+    rt_mouse_push(gPointerX, gPointerY, gButton1, gButton2);
+}
+
+void on_motion(int x, int y) {
+    gPointerX = clamp_x(x);
+    gPointerY = clamp_y(y);
+    if (!gReport.visible) rt_mouse_push(gPointerX, gPointerY, gButton1, gButton2);
+}
+
+// A release lost outside the window must not leave a button held in the game.
+void release_buttons() {
+    if (!gButton1 && !gButton2) return;
+    gButton1 = gButton2 = false;
+    if (!gReport.visible) rt_mouse_push(gPointerX, gPointerY, false, false);
+}
+
+void on_entry(int state) {
+    if (state == GLUT_LEFT) release_buttons();
+}
+
+void on_window_status(int state) {
+    if (state == GLUT_HIDDEN || state == GLUT_FULLY_COVERED) release_buttons();
+}
+
+void on_key_common(bool yes, bool no) {
+    if (gWaitingForKey.load()) end_now(0);
+    if (gReport.visible && (yes || no)) answer_report(yes);
+}
+
+void on_keyboard(unsigned char key, int, int) {
+    on_key_common(key == 'y' || key == 'Y', key == 'n' || key == 'N');
+}
+
+void on_special(int, int, int) { on_key_common(false, false); }
+
+void on_close() { end_now(0); }
+
+void on_tick(int) {
+    glutTimerFunc(kTickMs, on_tick, 0);
+    Shared& s = shared();
+    bool redraw = false;
+    std::string caption;
+    bool captionNew = false;
+    {
+        std::lock_guard lk(s.m);
+        if (s.frameNew) {
+            gShown.swap(s.pending);
+            s.frameNew = false;
+            redraw = true;
+        }
+        if (s.captionNew) {
+            caption = s.caption;
+            s.captionNew = false;
+            captionNew = true;
+        }
+        if (s.reportAsked && s.reportAnswer < 0 && !gReport.visible) {
+            gReport.visible = true;
+            gReport.pressed = 0;
+            gReport.title = "Unhandled Error #" + std::to_string(s.reportNumber);
+            gReport.line = "Line: " + s.reportLine;
+            gReport.message = s.reportMessage;
+            redraw = true;
+        }
+    }
+    if (captionNew) glutSetWindowTitle(caption.c_str());
+    if (redraw) glutPostRedisplay();
+}
+
+class GlutBackend final : public RtBackend {
+public:
+    std::string program_folder() override {
+        char buf[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        if (n <= 0) return ".";
+        std::string path(buf, size_t(n));
+        size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
+    }
+
+    double clock() override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        tm local{};
+        localtime_r(&ts.tv_sec, &local);
+        long ms = ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 1000L +
+                  ts.tv_nsec / 1000000L;
+        return double(ms) / 1000.0;
+    }
+
+    // The pause spins the last millisecond on the clock itself, so it ends on time.
+    void idle(double seconds) override {
+        if (seconds > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(seconds - 0.001));
+    }
+
+    void before_copy() override {
+        using Clock = std::chrono::steady_clock;
+        constexpr auto kPeriod = std::chrono::nanoseconds(1'000'000'000 / 120);
+        auto now = Clock::now();
+        auto due = lastCopy_ + kPeriod;
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+            lastCopy_ = due;  // keeps 120 a second on average despite late wake-ups
+        } else {
+            lastCopy_ = now;
+        }
+    }
+
+    void present(const uint32_t* shown) override {
+        Shared& s = shared();
+        std::lock_guard lk(s.m);
+        std::memcpy(s.pending.data(), shown, kPagePixels * sizeof(uint32_t));
+        s.frameNew = true;
+    }
+
+    void set_caption(std::string_view caption) override {
+        Shared& s = shared();
+        std::lock_guard lk(s.m);
+        s.caption = std::string(caption);
+        s.captionNew = true;
+    }
+
+    bool ask_error(int number, std::string_view message, std::string_view line) override {
+        Shared& s = shared();
+        std::unique_lock lk(s.m);
+        s.reportNumber = number;
+        s.reportMessage = std::string(message);
+        s.reportLine = std::string(line);
+        s.reportAnswer = -1;
+        s.reportAsked = true;
+        s.answered.wait(lk, [&] { return s.reportAnswer >= 0; });
+        s.reportAsked = false;
+        bool yes = s.reportAnswer == 1;
+        std::fprintf(stderr, "Continue? %s\n", yes ? "Yes" : "No");
+        return yes;
+    }
+
+    [[noreturn]] void end_program() override {
+        if (const uint32_t* shown = rt_shown_page()) present(shown);
+        gWaitingForKey.store(true);
+        for (;;) pause();  // the window thread ends the process at the next key
+    }
+
+    [[noreturn]] void abort_program() override { end_now(0); }
+
+private:
+    std::chrono::steady_clock::time_point lastCopy_{};
+};
+
+}  // namespace
+
+void rt_run_window(void (*game)()) {
+    auto* backend = new GlutBackend;  // lives until the process ends
+    rt_install_backend(backend);
+
+    // The game takes no command line; GLUT gets only a program name.
+    char name[] = "tolvaranth";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    glutInit(&argc, argv);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+    glutInitWindowSize(kScreenW, kScreenH);
+    glutCreateWindow("Tolvaranth");
+    glDisable(GL_DITHER);
+    glDisable(GL_DEPTH_TEST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glutDisplayFunc(on_display);
+    glutReshapeFunc(on_reshape);
+    glutMouseFunc(on_mouse);
+    glutMotionFunc(on_motion);
+    glutPassiveMotionFunc(on_motion);
+    glutEntryFunc(on_entry);
+    glutWindowStatusFunc(on_window_status);
+    glutKeyboardFunc(on_keyboard);
+    glutSpecialFunc(on_special);
+    glutCloseFunc(on_close);
+    glutTimerFunc(kTickMs, on_tick, 0);
+
+    std::thread([game] {
+        game();
+        end_now(0);
+    }).detach();
+
+    glutMainLoop();
+    end_now(0);
+}

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: tol_window_demo must open an 800x600 window captioned
+# "Tolvaranth", draw its page, react to a left click, show an error report whose clicks stay
+# out of the game, and end at a key press after the end prompt (not at a mouse press).
+# Usage: window_smoke.sh BUILD_DIR. Captures are kept in BUILD_DIR/window_smoke/.
+set -uo pipefail
+
+build="${1:?usage: window_smoke.sh BUILD_DIR}"
+demo="$build/tol_window_demo"
+check="$build/tol_xwd_check"
+out="$build/window_smoke"
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh --test)"; exit 1; }
+done
+[ -x "$demo" ] && [ -x "$check" ] || { echo "FAIL: build tol_window_demo and tol_xwd_check first"; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out"
+xvfb_pid=""
+demo_pid=""
+cleanup() {
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$out/last.xwd" ] && "$check" "$out/last.xwd" png "$out/failure.png" && echo "see $out/failure.png"
+  exit 1
+}
+
+# A display of our own: Xvfb picks a free number and tells it on fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+timeout 20 bash -c "until [ -s '$out/display' ]; do sleep 0.05; done" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$out/display")"
+
+timeout 120 "$demo" >"$out/demo.log" 2>&1 &
+demo_pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Tolvaranth$' | head -n1)
+[ -n "$wid" ] || fail "no window captioned Tolvaranth"
+
+geometry=$(timeout 10 xdotool getwindowgeometry "$wid")
+grep -q "Geometry: 800x600" <<<"$geometry" || fail "window is not 800x600: $geometry"
+
+capture() { timeout 10 xwd -silent -id "$wid" >"$out/last.xwd" 2>/dev/null; }
+pixel() { "$check" "$out/last.xwd" pixel "$1" "$2"; }
+count() { "$check" "$out/last.xwd" count "$@"; }
+# Captures until the condition holds (the window draws on its own schedule); fails after a while.
+await() {
+  local what="$1"; shift
+  for _ in $(seq 100); do
+    capture && "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+is_pixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+at_least() { [ "$(count "$1" "$2" "$3" "$4" "$5")" -ge "$6" ]; }
+click() { timeout 10 xdotool mousemove --window "$wid" "$1" "$2" click "$3"; }
+
+background=203040
+await "page drawn: red, green and blue rectangles" \
+  eval 'is_pixel 140 60 C03030 && is_pixel 360 60 30A040 && is_pixel 580 60 3050C0 && is_pixel 700 300 $background'
+at_least 40 160 240 175 FFFFFF 100 || fail "no white text at (40,160)"
+"$check" "$out/last.xwd" png "$out/drawn.png"
+
+click 400 300 1
+await "a left click at (400,300) leaves a yellow mark" is_pixel 400 300 FFFF00
+# The left edge of the window and the clamp: a click at the corner marks (0,0).
+click 0 0 1
+await "a click at the corner leaves a mark there" is_pixel 0 0 FFFF00
+
+click 690 550 1
+await "the error report box appears" eval 'is_pixel 170 205 28448C && is_pixel 296 350 DBDBDB'
+"$check" "$out/last.xwd" png "$out/report.png"
+click 330 357 1
+await "answering Yes closes the box" is_pixel 170 205 $background
+click 100 400 1
+await "the game goes on after Yes" is_pixel 100 400 FFFF00
+is_pixel 330 357 $background || fail "the click on the box reached the game"
+"$check" "$out/last.xwd" png "$out/after_report.png"
+
+click 200 450 3
+# The prompt goes on the last text row (y 576-591) over the page.
+await "the end prompt appears" eval '! at_least 0 576 260 591 $background 4100'
+"$check" "$out/last.xwd" png "$out/end_prompt.png"
+click 300 300 1
+capture
+sleep 0.3
+kill -0 "$demo_pid" 2>/dev/null || fail "a mouse press ended the program"
+timeout 10 xdotool mousemove --window "$wid" 400 300 key space
+timeout 20 bash -c "while kill -0 $demo_pid 2>/dev/null; do sleep 0.05; done" || fail "a key press did not end the program"
+wait "$demo_pid"
+status=$?
+demo_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: window smoke test"
