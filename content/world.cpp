@@ -1,0 +1,236 @@
+#include "content/world.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+namespace content {
+
+namespace {
+
+// A tab-separated table: '#' starts a comment line, blank lines are skipped.
+struct Table {
+    std::string file;
+    std::vector<std::pair<int, std::vector<std::string>>> rows;  // line number, fields
+};
+
+Table read_table(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    Table t{path, {}};
+    std::string ln;
+    for (int n = 1; std::getline(in, ln); ++n) {
+        if (!ln.empty() && ln.back() == '\r') ln.pop_back();
+        if (ln.empty() || ln[0] == '#') continue;
+        std::vector<std::string> f;
+        size_t s = 0;
+        for (;;) {
+            size_t tab = ln.find('\t', s);
+            f.push_back(ln.substr(s, tab == std::string::npos ? std::string::npos : tab - s));
+            if (tab == std::string::npos) break;
+            s = tab + 1;
+        }
+        t.rows.emplace_back(n, std::move(f));
+    }
+    return t;
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string s = ss.str();
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+[[noreturn]] void fail(const Table& t, int line, const std::string& what) {
+    throw std::runtime_error(t.file + ":" + std::to_string(line) + ": " + what);
+}
+
+struct Row {
+    const Table& t;
+    int line;
+    const std::vector<std::string>& f;
+    const std::string& str(size_t i) const {
+        if (i >= f.size()) fail(t, line, "missing column " + std::to_string(i + 1));
+        return f[i];
+    }
+    long integer(size_t i, long lo, long hi) const {
+        const std::string& s = str(i);
+        long v = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || p != s.data() + s.size()) fail(t, line, "not a whole number: '" + s + "'");
+        if (v < lo || v > hi)
+            fail(t, line, "column " + std::to_string(i + 1) + " out of range " + std::to_string(lo) + ".." +
+                              std::to_string(hi) + ": " + s);
+        return v;
+    }
+    double real(size_t i) const {
+        const std::string& s = str(i);
+        double v = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || p != s.data() + s.size()) fail(t, line, "not a number: '" + s + "'");
+        return v;
+    }
+    uint32_t colour(size_t i) const {
+        const std::string& s = str(i);
+        if (s.size() != 7 || s[0] != '#') fail(t, line, "colour must be #RRGGBB: " + s);
+        uint32_t v = 0;
+        auto [p, ec] = std::from_chars(s.data() + 1, s.data() + 7, v, 16);
+        if (ec != std::errc() || p != s.data() + 7) fail(t, line, "bad colour: " + s);
+        return 0xFF000000u | v;
+    }
+};
+
+template <class F>
+void each(const Table& t, F&& f) {
+    for (auto& [line, fields] : t.rows) f(Row{t, line, fields});
+}
+
+World load(const std::string& dir) {
+    World w;
+    const std::string d = dir + "/world/";
+
+    Table terms = read_table(d + "terms.tsv");
+    each(terms, [&](const Row& r) {
+        const std::string& kind = r.str(0);
+        if (kind == "ability") w.abilities[r.integer(1, 1, 3)] = r.str(2);
+        else if (kind == "skill") {
+            Skill& s = w.skills[r.integer(1, 1, 9)];
+            s.name = r.str(2), s.full = r.str(3), s.ability = int(r.integer(4, 1, 3)), s.pose = r.str(5);
+        } else if (kind == "study") {
+            int i = int(r.integer(1, 1, 3));
+            w.studies[i] = r.str(2);
+            w.skills[9 + i] = Skill{r.str(2), r.str(3), 0, ""};
+        } else if (kind == "rank") w.ranks[r.integer(1, 0, 2)] = r.str(2);
+        else if (kind == "nokingdom") w.noKingdom = r.str(2);
+        else fail(terms, r.line, "unknown kind " + kind);
+    });
+
+    Table cities = read_table(d + "cities.tsv");
+    each(cities, [&](const Row& r) {
+        City& c = w.cities[r.integer(0, 1, kCities)];
+        if (c.id) fail(cities, r.line, "city listed twice");
+        c.id = int(r.integer(0, 1, kCities));
+        c.name = r.str(1);
+        c.value = r.real(2);
+        int* fields[] = {&c.x, &c.y, &c.flagX, &c.flagY, &c.hitX1, &c.hitY1, &c.hitX2, &c.hitY2,
+                         &c.markX, &c.markY, &c.eraMarkX, &c.eraMarkY};
+        for (size_t i = 0; i < 12; ++i) *fields[i] = int(r.integer(3 + i, 0, 799));
+        std::string nb = r.str(15);
+        size_t k = 0, s = 0;
+        while (s < nb.size()) {
+            size_t comma = nb.find(',', s);
+            std::string item = nb.substr(s, comma == std::string::npos ? std::string::npos : comma - s);
+            if (k >= 6) fail(cities, r.line, "more than six neighbours");
+            int v = 0;
+            auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
+            if (ec != std::errc() || p != item.data() + item.size() || v < 1 || v > kCities)
+                fail(cities, r.line, "bad neighbour '" + item + "'");
+            c.neighbours[k++] = v;
+            if (comma == std::string::npos) break;
+            s = comma + 1;
+        }
+    });
+    for (int i = 1; i <= kCities; ++i)
+        if (!w.cities[i].id) throw std::runtime_error(cities.file + ": city " + std::to_string(i) + " missing");
+
+    Table owners = read_table(d + "city_owners.tsv");
+    each(owners, [&](const Row& r) {
+        City& c = w.cities[r.integer(0, 1, kCities)];
+        for (int e = 1; e <= kEras; ++e) c.owner[e] = int(r.integer(1 + e, 0, kKingdoms));
+    });
+
+    Table kingdoms = read_table(d + "kingdoms.tsv");
+    each(kingdoms, [&](const Row& r) {
+        Kingdom& k = w.kingdoms[r.integer(0, 1, kKingdoms)];
+        k.id = int(r.integer(0, 1, kKingdoms));
+        k.name = r.str(1);
+        for (size_t i = 0; i < 3; ++i) k.colours[i] = r.colour(2 + i);
+        k.design = r.str(5);
+        k.emblem = r.str(6);
+    });
+    for (int i = 1; i <= kKingdoms; ++i)
+        if (!w.kingdoms[i].id) throw std::runtime_error(kingdoms.file + ": kingdom " + std::to_string(i) + " missing");
+
+    Table gesha = read_table(d + "gesha.tsv");
+    each(gesha, [&](const Row& r) {
+        GeSha& g = w.gesha[r.integer(0, 1, kGeShaPictures)];
+        g.id = int(r.integer(0, 1, kGeShaPictures));
+        g.name = r.str(1);
+        g.role = int(r.integer(2, 2, 5));
+        for (int i = 1; i <= 3; ++i) g.ability[i] = r.real(2 + i);
+        const std::string& sk = r.str(6);
+        if (sk.size() != 12 || sk.find_first_not_of("01") != std::string::npos)
+            fail(gesha, r.line, "skills must be twelve 0/1 digits");
+        for (int i = 1; i <= 12; ++i) g.skills[i] = sk[i - 1] - '0';
+        int* f[] = {&g.face.skin, &g.face.hairStyle, &g.face.hairColour, &g.face.eyes, &g.face.brows,
+                    &g.face.mouth, &g.face.dress, &g.face.dressColour, &g.face.accessory, &g.face.background};
+        for (size_t i = 0; i < 10; ++i) *f[i] = int(r.integer(7 + i, 0, 99));
+    });
+    for (int i = 1; i <= kGeShaPictures; ++i)
+        if (!w.gesha[i].id) throw std::runtime_error(gesha.file + ": GeSha " + std::to_string(i) + " missing");
+
+    Table eras = read_table(d + "eras.tsv");
+    each(eras, [&](const Row& r) {
+        Era& e = w.eras[r.integer(0, 1, kEras)];
+        e.id = int(r.integer(0, 1, kEras));
+        e.year = int(r.integer(1, 1, 9999));
+        e.month = int(r.integer(2, 1, 12));
+        e.title = r.str(3);
+        e.story = read_text(d + r.str(4));
+    });
+    for (int e = 1; e <= kEras; ++e) {
+        if (!w.eras[e].id) throw std::runtime_error(eras.file + ": era " + std::to_string(e) + " missing");
+        std::string n = std::to_string(e);
+        Table ke = read_table(d + "kingdoms_time_" + n + ".tsv");
+        each(ke, [&](const Row& r) {
+            KingdomEra& k = w.eras[e].kingdoms[r.integer(0, 1, kKingdoms)];
+            k.alive = r.integer(2, 0, 1) == 1;
+            k.king = int(r.integer(3, 1, kGeSha));
+            k.money = r.real(4);
+            k.ally = int(r.integer(5, 0, kKingdoms));
+            k.allyUntilYear = r.real(6);
+            k.allyUntilMonth = r.real(7);
+        });
+        Table ge = read_table(d + "gesha_time_" + n + ".tsv");
+        each(ge, [&](const Row& r) {
+            GeShaEra& g = w.gesha[r.integer(0, 1, kGeSha)].era[e];
+            g.present = true;
+            g.name = r.str(1);
+            g.age = int(r.integer(2, 0, 200));
+            g.kingdom = int(r.integer(3, 0, kKingdoms));
+            g.rank = int(r.integer(4, 0, 2));
+            g.city = int(r.integer(5, 1, kCities));
+            g.loyalty = int(r.integer(6, 0, 100));
+            g.hp = int(r.integer(7, 0, 100));
+            g.fatigue = int(r.integer(8, 0, 100));
+            g.met = int(r.integer(9, 0, 1));
+        });
+        for (int g = 1; g <= kGeSha; ++g)
+            if (!w.gesha[g].era[e].present)
+                throw std::runtime_error(ge.file + ": GeSha " + std::to_string(g) + " missing");
+    }
+    return w;
+}
+
+}  // namespace
+
+World load_world(const std::string& tablesDir) { return load(tablesDir); }
+
+const World& world(const std::string& tablesDir) {
+    static std::mutex lock;
+    static std::map<std::string, std::unique_ptr<World>> cache;
+    std::lock_guard guard(lock);
+    auto& slot = cache[tablesDir];
+    if (!slot) slot = std::make_unique<World>(load(tablesDir));
+    return *slot;
+}
+
+}  // namespace content
