@@ -1,0 +1,39 @@
+// Shared helpers of the game-flow tests: a clean scripted run, a small world, and a player
+// who clicks through the screens by looking at the game state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "flow/steps.h"
+#include "platform/scripted.h"
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace flowtest {
+
+// A fresh scripted backend in the build folder, a zeroed state and a screen; no pictures.
+inline void FreshRun() {
+    script::install(TOL_BUILD_DIR);
+    ClearGameState();
+    G.ScreenImage = rt_screen_create();
+}
+
+inline std::string GameFolder() { return std::string(TOL_BUILD_DIR) + "/Tolvaranth"; }
+
+// True once the generator has written the game folder.
+bool GameFolderReady();
+
+// A tiny world: kingdom 1 (the player's) owns city 1, kingdom 2 owns city 2, the two cities
+// are neighbours; GeSha 1 is king of 1, GeSha 2 king of 2; both are adult.
+void SmallWorld();
+
+// Thrown out of a frame hook to end a run from the test.
+struct RunDone {};
+
+// Runs the steps from NextStep until the hook throws RunDone; other exceptions pass.
+void RunUntilDone();
+
+}  // namespace flowtest

@@ -1,0 +1,208 @@
+// The screens before a game and the player's frame, driven by scripted mouse messages.
+#include <algorithm>
+#include <vector>
+
+#include "flow/flow_test_support.h"
+
+namespace {
+
+// The kingdom list's rows follow the pointer only while HoverOn is 1, and only rows that exist.
+TEST(KingdomChoiceWindow, RowUnderThePointer) {
+    struct Case {
+        int count, first, hoverOn, x, y, expected;
+    };
+    const Case cases[] = {
+        {7, 1, 1, 300, 90, 1},   {7, 1, 1, 300, 220, 0},  // the eighth row does not exist
+        {7, 1, 1, 147, 98, 1},   {7, 1, 1, 147, 99, 2},   {7, 1, 1, 633, 99, 2},
+        {7, 1, 1, 634, 99, 0},   {7, 1, 1, 146, 99, 0},   {12, 1, 1, 300, 270, 0},
+        {12, 1, 1, 300, 269, 10}, {12, 3, 1, 300, 90, 3},  {12, 3, 1, 300, 260, 12},
+        {12, 3, 0, 300, 90, 0},
+    };
+    for (const Case& c : cases) {
+        flowtest::FreshRun();
+        G.ListCount = static_cast<Int>(c.count);
+        for (int i = 1; i <= c.count; ++i) G.KingdomList[i].Id = static_cast<Int>(i + 10);
+        G.ListFirst = static_cast<Int>(c.first);
+        G.ListLast = static_cast<Int>(c.count <= 10 ? c.count : c.first + 9);
+        G.HoverOn = static_cast<Int>(c.hoverOn);
+        G.ListSel = 5;
+        G.MouseX = c.x;
+        G.MouseY = c.y;
+        DrawSelectTheKingWin();
+        EXPECT_EQ(G.ListSel, c.expected) << c.count << " rows from " << c.first << ", hover "
+                                         << c.hoverOn << ", pointer " << c.x << "," << c.y;
+    }
+}
+
+// The title's prompt box blinks between alpha 0 and 255: up by 2, 255 at the top, down by 2.
+TEST(Title, BlinkStaysWithinItsRange) {
+    flowtest::FreshRun();
+    std::vector<int> alphas;
+    script::on_frame([&](long) {
+        if (CurrentStep != Step::Title) return;
+        alphas.push_back(G.BlinkAlpha);
+        if (alphas.size() == 700) script::mouse(600, 100, true);
+        if (alphas.size() > 700) throw flowtest::RunDone{};
+    });
+    NextStep = Step::Title;
+    flowtest::RunUntilDone();
+    // The fade-in's frames come first and do not touch the blink.
+    auto top = std::find(alphas.begin(), alphas.end(), 255);
+    ASSERT_NE(top, alphas.end());
+    EXPECT_EQ(*(top - 1), 254);
+    EXPECT_EQ(*(top + 1), 253);
+    for (int a : alphas) {
+        EXPECT_GE(a, 0);
+        EXPECT_LE(a, 255);
+    }
+    auto bottom = std::find(top, alphas.end(), 1);
+    ASSERT_NE(bottom, alphas.end());
+    EXPECT_EQ(*(bottom + 1), 0);
+    EXPECT_EQ(*(bottom + 2), 2);
+}
+
+// Where a press in the start menu leads; a press elsewhere does nothing (the test then
+// presses on Load to end the loop).
+TEST(StartMenu, PressTargets) {
+    struct Case {
+        int x, y;
+        Step expected;
+    };
+    for (const Case& c : {Case{400, 299, Step::EraChoice}, Case{340, 279, Step::EraChoice},
+                          Case{458, 300, Step::LoadWindowStart}, Case{400, 320, Step::LoadWindowStart},
+                          Case{339, 290, Step::None}, Case{459, 290, Step::None},
+                          Case{400, 278, Step::None}, Case{400, 321, Step::None}}) {
+        flowtest::FreshRun();
+        int frame = 0;
+        script::on_frame([&](long) {
+            ++frame;
+            if (frame == 1) script::mouse(c.x, c.y, true);
+            if (frame == 20) script::mouse(400, 310, true);  // Load
+        });
+        StartMenuLoopStep();
+        if (c.expected == Step::None) {
+            EXPECT_EQ(NextStep, Step::LoadWindowStart) << c.x << "," << c.y;
+            EXPECT_GE(frame, 20);
+        } else {
+            EXPECT_EQ(NextStep, c.expected) << c.x << "," << c.y;
+            EXPECT_LT(frame, 20);
+        }
+    }
+}
+
+// The era choice shows the story of the last era button the pointer rested on; a left press
+// outside the buttons does nothing, the right button goes back to the start menu.
+TEST(EraChoice, HoverPressAndBack) {
+    flowtest::FreshRun();
+    std::vector<int> eras;
+    int frame = 0;
+    script::on_frame([&](long) {
+        ++frame;
+        eras.push_back(G.Era);
+        switch (frame) {
+            case 2: script::mouse(100, 250); break;           // era 3
+            case 4: script::mouse(100, 300); break;           // between buttons
+            case 6: script::mouse(500, 500, true); break;     // a press on nothing
+            case 8: script::mouse(219, 100, false, true); break;  // right button: back
+        }
+    });
+    EraChoiceStep();
+    EXPECT_EQ(eras.front(), 1);
+    EXPECT_EQ(eras[3], 3);
+    EXPECT_EQ(eras[5], 3);
+    EXPECT_EQ(eras[7], 3);
+    EXPECT_EQ(NextStep, Step::StartMenuLoop);
+}
+
+// The quit question: no returns to the turn, between the buttons nothing happens, yes shows
+// the farewell and ends the program.
+TEST(QuitConfirm, NoAndYes) {
+    flowtest::FreshRun();
+    flowtest::SmallWorld();
+    int frame = 0;
+    script::on_frame([&](long) {
+        ++frame;
+        if (frame == 1) script::mouse(400, 324, true);  // between yes and no
+        if (frame == 5) script::mouse(420, 324, true);
+    });
+    QuitConfirm();
+    EXPECT_EQ(NextStep, Step::PlayerLoop);
+    EXPECT_GE(frame, 5);
+
+    bool farewell = false;
+    script::on_frame([&](long) {
+        if (G.DialogId == 59) farewell = true;
+    });
+    script::mouse(372, 324, true);
+    EXPECT_THROW(QuitConfirm(), script::ProgramEnded);
+    EXPECT_TRUE(farewell);
+    EXPECT_TRUE(script::end_prompt_shown());
+}
+
+// What a press in the player's frame leads to.
+TEST(PlayerFrame, PressTargets) {
+    struct Case {
+        const char* what;
+        int x, y;
+        std::function<void()> change;
+        Step expected;
+    };
+    const Case cases[] = {
+        {"Msg button", 158, 147, [] {}, Step::InfoMenu},
+        {"Sys button", 239, 167, [] {}, Step::SystemMenu},
+        {"empty map", 600, 300, [] {}, Step::TurnFrame},
+        {"used visit", 350, 510, [] { G.CmdDone[3] = 1; }, Step::TurnFrame},
+        {"disabled recruit", 440, 560, [] {}, Step::TurnFrame},
+        {"between buttons", 205, 500, [] {}, Step::TurnFrame},
+    };
+    for (const Case& c : cases) {
+        flowtest::FreshRun();
+        flowtest::SmallWorld();
+        c.change();
+        TurnFrame();
+        G.TurnMsgPending = 0;
+        script::mouse(c.x, c.y, true);
+        PlayerLoop();
+        EXPECT_EQ(NextStep, c.expected) << c.what;
+    }
+}
+
+// Owning all 64 cities ends the game at the next visit, before anything is shown.
+TEST(PlayerFrame, VictoryBeforeAnything) {
+    flowtest::FreshRun();
+    flowtest::SmallWorld();
+    G.Kingdom[1].CityCount = 64;
+    G.TurnMsgPending = 1;
+    long before = script::frames();
+    PlayerLoop();
+    EXPECT_EQ(NextStep, Step::Ending);
+    EXPECT_EQ(script::frames(), before);
+    EXPECT_EQ(G.TurnMsgPending, 1);
+}
+
+// The turn notice shows once per turn; the end-of-turn question's "no" keeps the turn, "yes"
+// ends it.
+TEST(PlayerFrame, NoticeOnceAndEndOfTurnQuestion) {
+    flowtest::FreshRun();
+    flowtest::SmallWorld();
+    int notices = 0, frame = 0;
+    bool noticeUp = false;
+    script::on_frame([&](long) {
+        ++frame;
+        if (G.MsgBoxId == 41 && !noticeUp) ++notices;
+        noticeUp = G.MsgBoxId == 41;
+        if (frame == 200) script::mouse(640, 560, true);  // end of turn
+        if (frame == 202) script::mouse(420, 324, true);  // no
+        if (frame == 203) script::mouse(420, 324, false);
+        if (frame == 300) script::mouse(640, 560, true);
+        if (frame == 302) script::mouse(372, 324, true);  // yes
+        if (G.MsgBoxId == 40) throw flowtest::RunDone{};  // the next kingdom's notice
+    });
+    NextStep = Step::TurnStart;
+    flowtest::RunUntilDone();
+    EXPECT_EQ(notices, 1);
+    EXPECT_GT(frame, 302);
+    EXPECT_EQ(G.TurnKingdom, 2);
+}
+
+}  // namespace
