@@ -1,0 +1,7 @@
+#include "content/screens.h"
+
+namespace content::screens {
+
+void add_start(Pictures&, const Words&) {}
+
+}  // namespace content::screens

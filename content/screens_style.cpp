@@ -1,0 +1,150 @@
+// The common look of the screens: panels, insets, buttons, titles and textures.
+#include <algorithm>
+#include <cmath>
+
+#include "content/screens.h"
+
+namespace content::screens {
+
+TextStyle ink(float size, Font font) {
+    TextStyle st;
+    st.font = font;
+    st.size = size;
+    st.color = kInk;
+    st.shadow = argb(200, 0, 0, 0);
+    return st;
+}
+
+TextStyle gold(float size, Font font) {
+    TextStyle st;
+    st.font = font;
+    st.size = size;
+    st.color = kGoldHi;
+    st.shadow = argb(220, 0, 0, 0);
+    return st;
+}
+
+TextStyle caption(float size) {
+    TextStyle st;
+    st.font = Font::SansCondensedBold;
+    st.size = size;
+    st.color = kGold;
+    st.shadow = argb(200, 0, 0, 0);
+    return st;
+}
+
+int fitted(Image& img, int x, int y, std::string_view text, TextStyle st, int maxWidth, int align,
+           float minSize) {
+    st.size = fit_size(text, st, maxWidth, minSize);
+    return draw_text(img, x, y, text, st, align);
+}
+
+void diamond(Image& img, float cx, float cy, float r, uint32_t c) {
+    fill_polygon(img, {{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, c);
+}
+
+void panel(Image& img, int x1, int y1, int x2, int y2, float corner, bool opaque) {
+    uint32_t top = opaque ? kLacquer : argb(236, 46, 24, 40);
+    uint32_t bottom = opaque ? kLacquerDeep : argb(236, 22, 13, 24);
+    // Outer dark edge, gold rim, inner lacquer with a soft vertical sheen.
+    fill_round_rect(img, x1, y1, x2, y2, corner, rgb(10, 6, 10));
+    fill_round_rect(img, x1 + 1, y1 + 1, x2 - 1, y2 - 1, std::max(0.0f, corner - 1), kGoldLo);
+    fill_round_rect(img, x1 + 2, y1 + 2, x2 - 2, y2 - 2, std::max(0.0f, corner - 2), kGold);
+    fill_round_rect(img, x1 + 3, y1 + 3, x2 - 3, y2 - 3, std::max(0.0f, corner - 3), kGoldLo);
+    Image body(x2 - x1 - 7, y2 - y1 - 7);
+    gradient_v(body, 0, 0, body.w - 1, body.h - 1, top, bottom);
+    // Faint grain so large panels do not look flat.
+    for (int y = 0; y < body.h; ++y)
+        for (int x = 0; x < body.w; ++x) {
+            float n = noise2((x1 + x) * 0.08f, (y1 + y) * 0.5f, 17) - 0.5f;
+            uint32_t& p = body.at(x, y);
+            int a = int(p >> 24);
+            int r = std::clamp(int((p >> 16) & 255) + int(n * 10), 0, 255);
+            int g = std::clamp(int((p >> 8) & 255) + int(n * 6), 0, 255);
+            int b = std::clamp(int(p & 255) + int(n * 9), 0, 255);
+            p = argb(a, r, g, b);
+        }
+    // Round the body's corners to follow the rim.
+    Image mask(body.w, body.h);
+    fill_round_rect(mask, 0, 0, body.w - 1, body.h - 1, std::max(0.0f, corner - 4), rgb(255, 255, 255));
+    for (size_t i = 0; i < body.px.size(); ++i) {
+        uint32_t a = ((body.px[i] >> 24) * (mask.px[i] >> 24)) / 255;
+        body.px[i] = (a << 24) | (body.px[i] & 0xFFFFFF);
+    }
+    // The rim is opaque; clear what lies inside it before the body goes on.
+    for (int y = y1 + 4; y <= y2 - 4; ++y)
+        for (int x = x1 + 4; x <= x2 - 4; ++x)
+            if (x >= 0 && y >= 0 && x < img.w && y < img.h && (mask.at(x - x1 - 4, y - y1 - 4) >> 24) > 0)
+                img.at(x, y) = 0;
+    blit(img, body, x1 + 4, y1 + 4);
+    // A hairline of light under the top rim.
+    line(img, x1 + corner, y1 + 4.5f, x2 - corner, y1 + 4.5f, 1.0f, argb(60, 255, 220, 160));
+}
+
+void inset(Image& img, int x1, int y1, int x2, int y2) {
+    fill_rect(img, x1 - 1, y1 - 1, x2 + 1, y2 + 1, rgb(96, 66, 34));
+    fill_rect(img, x1, y1, x2, y2, kInset);
+    line(img, x1, y1 + 0.5f, x2 + 1, y1 + 0.5f, 1.0f, argb(255, 6, 3, 6));
+}
+
+void button(Image& img, int x1, int y1, int x2, int y2, std::string_view label, ButtonLook look) {
+    uint32_t top, bottom, rim = kGold;
+    switch (look) {
+        case ButtonLook::Confirm: top = rgb(70, 140, 112); bottom = rgb(28, 76, 60); break;
+        case ButtonLook::Cancel: top = rgb(190, 70, 52); bottom = rgb(112, 30, 26); break;
+        case ButtonLook::Pressed: top = rgb(60, 26, 24); bottom = rgb(120, 48, 38); rim = kGoldHi; break;
+        default: top = rgb(120, 66, 84); bottom = rgb(62, 30, 46); break;
+    }
+    fill_round_rect(img, x1, y1, x2, y2, 4.0f, rgb(12, 6, 8));
+    fill_round_rect(img, x1 + 1, y1 + 1, x2 - 1, y2 - 1, 3.0f, rim);
+    Image face(x2 - x1 - 3, y2 - y1 - 3);
+    gradient_v(face, 0, 0, face.w - 1, face.h - 1, top, bottom);
+    Image mask(face.w, face.h);
+    fill_round_rect(mask, 0, 0, face.w - 1, face.h - 1, 2.0f, rgb(255, 255, 255));
+    for (size_t i = 0; i < face.px.size(); ++i)
+        face.px[i] = ((((face.px[i] >> 24) * (mask.px[i] >> 24)) / 255) << 24) | (face.px[i] & 0xFFFFFF);
+    blit(img, face, x1 + 2, y1 + 2);
+    if (look != ButtonLook::Pressed)
+        line(img, x1 + 4, y1 + 2.5f, x2 - 3, y1 + 2.5f, 1.0f, argb(90, 255, 240, 200));
+    if (!label.empty()) {
+        TextStyle st = ink(11.0f, Font::SansBold);
+        st.color = rgb(255, 244, 220);
+        st.size = fit_size(label, st, x2 - x1 - 6, 6.0f);
+        int h = text_height(st);
+        int dy = look == ButtonLook::Pressed ? 1 : 0;
+        draw_text(img, (x1 + x2 + 1) / 2 + dy, (y1 + y2 + 1) / 2 - h / 2 + dy, label, st, 1);
+    }
+}
+
+void title(Image& img, int x, int y, std::string_view text, int maxWidth, float size) {
+    TextStyle st = gold(size);
+    st.size = fit_size(text, st, maxWidth, 8.0f);
+    draw_text(img, x, y, text, st, 0);
+}
+
+void lacquer_texture(Image& img, uint32_t seed, uint32_t base) {
+    int br = (base >> 16) & 255, bg = (base >> 8) & 255, bb = base & 255;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            float cloud = noise2(x * 0.012f, y * 0.012f, seed) * 0.6f +
+                          noise2(x * 0.03f, y * 0.03f, seed + 1) * 0.4f;
+            float grain = noise2(x * 0.5f, y * 0.06f, seed + 2);
+            float k = (cloud - 0.5f) * 22.0f + (grain - 0.5f) * 6.0f;
+            img.at(x, y) = rgb(std::clamp(int(br + k * 1.2f), 0, 255), std::clamp(int(bg + k * 0.6f), 0, 255),
+                               std::clamp(int(bb + k), 0, 255));
+        }
+}
+
+uint32_t Rng::next() {
+    s += 0x9E3779B97F4A7C15ull;
+    uint64_t z = s;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return uint32_t((z ^ (z >> 31)) >> 32);
+}
+
+float Rng::uniform() { return float(next() >> 8) / float(1u << 24); }
+
+int Rng::pick(int a, int b) { return a + int(next() % uint32_t(b - a + 1)); }
+
+}  // namespace content::screens
