@@ -1,0 +1,114 @@
+#include <functional>
+
+#include "fixture.h"
+
+namespace {
+
+using fx::Shown;
+
+// The pointer rests off every window with the left button held: a window closes after its
+// first frame.
+void Hold() { script::mouse(700, 560, true); }
+
+class Dialogs : public fx::Screen {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        UseSolidPictures();
+        UseSmallWorld();
+        G.Kingdom[1].CityCount = 1;
+    }
+    // Shows dialog `id` for one frame and checks that it closed as it should.
+    void ShowOnce(int id) {
+        SCOPED_TRACE(id);
+        const long before = script::frames();
+        G.DialogId = Int(id);
+        Hold();
+        ShowDialog();
+        EXPECT_EQ(script::frames() - before, 1);
+        EXPECT_EQ(G.DialogId, 0);
+        EXPECT_EQ(G.DialogDone, 1);
+    }
+};
+
+struct Piece {
+    int x, y;
+    uint32_t colour;
+};
+
+struct DialogCase {
+    int id;
+    std::function<void()> setup;
+    std::vector<Piece> pieces;
+};
+
+TEST_F(Dialogs, EachKindDrawsItsPiecesOverItsScreen) {
+    using namespace fx;
+    const std::vector<DialogCase> cases = {
+        // No speaker, over the in-game screen; the panel's source rectangle ends at (576,356).
+        {1, [] {}, {{223, 243, kDialog}, {576, 356, kDialog}, {577, 300, kMap}, {223, 357, kMap},
+                    {240, 260, kDialog}, {5, 5, kPanel}}},
+        {3, [] { G.PickedGeSha = 6; },
+         {{240, 260, FaceColour(6)}, {303, 339, FaceColour(6)}, {328, 261, GsNameColour(3, 6)},
+          {442, 275, GsNameColour(3, 6)}}},
+        {10, [] {}, {{240, 260, FaceColour(1)}, {360, 301, GsNameColour(2, 1)}}},
+        // A stranger: her face but no name plate.
+        {11, [] { G.FoundGeSha = 7; },
+         {{240, 260, FaceColour(7)}, {328, 261, kDialog}, {376, 281, BelongToColour(2, 1)},
+          {360, 301, GsNameColour(2, 7)}}},
+        // Her name plate cut to its left 65 pixels.
+        {13, [] { G.FoundGeSha = 7; },
+         {{240, 260, FaceColour(7)}, {392, 261, GsNameColour(3, 7)}, {393, 261, kDialog}}},
+        {17, [] { G.LessonSkill = 4; }, {{240, 260, FaceColour(1)}, {456, 281, SkillNameColour(4)}}},
+        {36, [] { G.AllyTarget = 2; }, {{240, 260, FaceColour(2)}, {376, 281, GsNameColour(2, 1)}}},
+        {56, [] { G.AtkKingdom = 3; G.DefKingdom = 4; G.DefAlive = 0; G.AtkAlive = 1; },
+         {{440, 281, BelongToColour(2, 3)}}},
+        {56, [] { G.AtkAlive = 0; G.DefAlive = 0; }, {{440, 281, BelongToColour(2, 4)}}},
+        {57, [] { G.TurnKingdom = 2; },
+         {{240, 260, kDialog}, {424, 281, BelongToColour(2, 2)}, {328, 301, GsNameColour(2, 2)}}},
+        {58, [] { G.TurnKingdom = 2; G.TargetCity = 3; },
+         {{424, 301, BelongToColour(2, 2)}, {408, 281, CityNameColour(2, 3)}}},
+        // The ending's talk stands over the bare map: no panel, no season bar.
+        {60, [] { G.TurnKingdom = 1; }, {{5, 5, kBG}, {700, 5, kBG}, {240, 260, FaceColour(1)}}},
+        {65, [] { G.EndTalkGeSha[3] = 5; }, {{240, 260, FaceColour(5)}, {328, 261, GsNameColour(3, 5)}}},
+    };
+    for (const DialogCase& c : cases) {
+        c.setup();
+        ShowOnce(c.id);
+        for (const Piece& p : c.pieces)
+            EXPECT_EQ(Shown(p.x, p.y), p.colour) << "dialog " << c.id << " at (" << p.x << "," << p.y << ")";
+    }
+}
+
+// A number without a dialog shows the screen alone, still waits for the button, and indexes
+// no table out of its bounds.
+TEST_F(Dialogs, UnknownNumbersShowTheScreenAlone) {
+    for (int id : {0, 68, 101, -3}) {
+        ShowOnce(id);
+        EXPECT_EQ(Shown(223, 243), fx::kMap) << id;
+    }
+    EXPECT_TRUE(script::errors().empty());
+}
+
+TEST_F(Dialogs, HeldButtonRunsThroughAChainAndAShortClickIsNotSeen) {
+    const double start = script::now();
+    for (int id : {1, 2, 3}) ShowOnce(id);
+    // Each dialog: opening pause, one frame, closing pause.
+    EXPECT_NEAR(script::now() - start, 3 * (0.2 + 1.0 / 120), 0.01);
+
+    // Pressed and released before the first frame: the window stays until the next press.
+    script::mouse(700, 560, false);
+    PollMouse();
+    script::mouse(700, 560, true);
+    script::mouse(700, 560, false);
+    const long before = script::frames();
+    script::on_frame([before](long frame) {
+        if (frame == before + 4) script::mouse(700, 560, true);
+    });
+    G.DialogId = 1;
+    ShowDialog();
+    EXPECT_EQ(script::frames() - before, 5);
+    EXPECT_EQ(G.DialogId, 0);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "fixture.h"
+
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace fx {
+
+uint32_t FlagColour(int k) { return 0xFF800000u | (uint32_t(k) << 8); }
+uint32_t FaceColour(int g) { return 0xFF008000u | uint32_t(g); }
+uint32_t GsNameColour(int set, int g) { return 0xFF000080u | (uint32_t(set) << 16) | (uint32_t(g) << 8); }
+uint32_t BelongToColour(int set, int k) { return 0xFF00C000u | (uint32_t(set) << 16) | uint32_t(k); }
+uint32_t CityNameColour(int set, int c) { return 0xFFC00000u | (uint32_t(set) << 8) | uint32_t(c); }
+uint32_t SkillNameColour(int s) { return 0xFF404000u | uint32_t(s); }
+uint32_t MarkColour(int entry) { return 0xFF500050u | (uint32_t(entry) << 8); }
+
+namespace {
+
+// Pictures outlive a backend's reinstall, so the solid pictures are made once per run.
+std::map<std::tuple<uint32_t, int, int>, Pic> gSolids;
+
+const std::filesystem::path& SolidDir() {
+    static const std::filesystem::path dir = [] {
+        char tmpl[] = "/tmp/tol_solids_XXXXXX";
+        std::filesystem::path made = mkdtemp(tmpl) ? tmpl : "/tmp";
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(SolidDir(), ec);
+        });
+        return made;
+    }();
+    return dir;
+}
+
+}  // namespace
+
+void Screen::SetUp() {
+    char tmpl[] = "/tmp/tol_interface_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    script::install(dir_.string());
+    script::set_frame_limit(20000);
+    script::set_time_limit(600);
+    ClearGameState();
+    G.ScreenImage = rt_screen_create();
+}
+
+void Screen::TearDown() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+Pic Screen::Solid(uint32_t argb, int w, int h) {
+    const auto key = std::make_tuple(argb, w, h);
+    if (auto it = gSolids.find(key); it != gSolids.end() && rt_image_width(it->second) == w) return it->second;
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = uint8_t(argb >> 16);
+        rgba[i + 1] = uint8_t(argb >> 8);
+        rgba[i + 2] = uint8_t(argb);
+        rgba[i + 3] = uint8_t(argb >> 24);
+    }
+    const std::string path = (SolidDir() / ("solid" + std::to_string(gSolids.size()) + ".png")).string();
+    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4), 0);
+    const Pic pic = rt_load_image(path);
+    EXPECT_GT(pic, 0) << path;
+    gSolids[key] = pic;
+    return pic;
+}
+
+void Screen::UseSolidPictures() {
+    G.PicBGInGame = Solid(kBG);
+    G.PicBigMap = Solid(kMap, 774, 376);
+    G.PicShowTheFAWin = Solid(kPanel, 258, 180);
+    G.PicMsgButtonUp = Solid(kMsgUp, 37, 21);
+    G.PicSysButtonUp = Solid(kSysUp, 37, 21);
+    G.PicMsgButtonDown = Solid(kMsgDown, 37, 21);
+    G.PicSysButtonDown = Solid(kSysDown, 37, 21);
+    G.PicMsgMenu = Solid(kMsgMenu, 57, 67);
+    G.PicSysMenu = Solid(kSysMenu, 73, 88);
+    G.PicMsgItemSquare = Solid(kMsgItem, 51, 19);
+    G.PicSysItemSquare = Solid(kSysItem, 67, 19);
+    G.PicStartBG = Solid(kStartBG);
+    G.PicTitle = Solid(kTitle);
+    for (int s = 1; s <= 4; ++s) G.PicSeason[s] = Solid(kSeason + uint32_t(s), 184, 32);
+    for (int e = 1; e <= 5; ++e) G.PicMark[e] = Solid(MarkColour(e), 35, 22);
+    for (int c = 1; c <= 4; ++c) G.PicCityLabel[c] = Solid(kLabel | uint32_t(c), 148, 19);
+    for (int k = 1; k <= 4; ++k) G.PicFlag[k] = Solid(FlagColour(k), 29, 16);
+    for (int g = 1; g <= 8; ++g) G.PicFace[g] = Solid(FaceColour(g), 64, 80);
+    for (int set = 1; set <= 3; ++set)
+        for (int g = 1; g <= 8; ++g) G.PicGsName[set][g] = Solid(GsNameColour(set, g), 115, 15);
+    for (int set = 1; set <= 2; ++set) {
+        for (int k = 0; k <= 4; ++k) G.PicBelongTo[set][k] = Solid(BelongToColour(set, k), 65, 15);
+        for (int c = 1; c <= 4; ++c) G.PicCityName[set][c] = Solid(CityNameColour(set, c), 145, 15);
+    }
+    for (int s = 1; s <= 9; ++s) G.PicSkillName[s] = Solid(SkillNameColour(s), 35, 15);
+    // Bigger than their source rectangles, so a wrong rectangle shows.
+    for (int d = 1; d <= 67; ++d) G.PicDialog[d] = Solid(kDialog, 400, 150);
+    for (int m = 1; m <= 90; ++m) G.PicMsgBox[m] = Solid(kDialog, 500, 120);
+    for (Pic* q : {&G.PicCmd12Win, &G.PicIfMeeting, &G.PicIfAsFriend, &G.PicIfKingDecideWin,
+                   &G.PicIfGameOverWin, &G.PicIfBackToBegin})
+        *q = Solid(kQuestion, 250, 150);
+}
+
+void Screen::UseSmallWorld() {
+    for (int c = 1; c <= 4; ++c) {
+        CityRecord& city = G.City[c];
+        city.HitX1 = Int(100 * c);
+        city.HitY1 = 200;
+        city.HitX2 = Int(100 * c + 19);
+        city.HitY2 = 219;
+        city.MarkX = Int(100 * c);
+        city.MarkY = 240;
+        city.FlagX = Int(100 * c);
+        city.FlagY = 270;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        G.Kingdom[k].King = Int(k);
+        G.Kingdom[k].Alive = 1;
+        G.GeSha[k].Kingdom = Int(k);
+        G.GeSha[k].IdKind = 1;
+        G.GeSha[k].City = Int(k);
+    }
+    G.PlayerKingdom = 1;
+    G.PlayerKing = 1;
+    G.TurnKingdom = 1;
+    G.Season = 1;
+    G.Month = 1;
+    G.Year = 1620;
+}
+
+uint32_t Drawn(int x, int y) { return script::drawing_pixel(x, y); }
+uint32_t Shown(int x, int y) { return script::shown_pixel(x, y); }
+
+::testing::AssertionResult TextAt(int x, int y, const std::string& text) {
+    const int w = 8 * int(text.size());
+    std::vector<bool> lit(size_t(w) * 16);
+    for (int dy = 0; dy < 16; ++dy)
+        for (int dx = 0; dx < w; ++dx) lit[size_t(dy) * w + dx] = Drawn(x + dx, y + dy) == 0xFFFFFFFFu;
+    // The same text on black shows which pixels it lights.
+    rt_fill_rect(x, y, x + w - 1, y + 15, 0xFF000000u);
+    rt_print_string(x, y, text);
+    int glyphPixels = 0;
+    for (int dy = 0; dy < 16; ++dy) {
+        for (int dx = 0; dx < w; ++dx) {
+            const bool expected = Drawn(x + dx, y + dy) == 0xFFFFFFFFu;
+            glyphPixels += expected;
+            if (expected != lit[size_t(dy) * w + dx])
+                return ::testing::AssertionFailure() << "\"" << text << "\" at (" << x << "," << y
+                                                     << ") differs at (" << x + dx << "," << y + dy << ")";
+        }
+    }
+    if (glyphPixels == 0) return ::testing::AssertionFailure() << "the font lights no pixel";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace fx

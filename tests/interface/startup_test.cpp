@@ -1,0 +1,146 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <span>
+#include <string>
+
+#include "fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/tol_startup_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // Writes the city table into <program>/Tolvaranth/Data; `perLine` numbers a line,
+    // separated by `sep`, lines ended by CR LF.
+    void WriteCityTable(const fs::path& program, int perLine, const std::string& sep, const std::string& tail = "") {
+        fs::create_directories(program / "Tolvaranth" / "Data");
+        std::ofstream out(program / "Tolvaranth" / "Data" / "CityCommonData.dat", std::ios::binary);
+        for (int i = 0; i < 64 * 17; ++i) {
+            const int c = i / 17 + 1, field = i % 17;
+            std::string v = field == 0 ? std::to_string(c * 100) + ".25" : std::to_string(c * 20 + field);
+            out << v << ((i + 1) % perLine == 0 ? "\r\n" : sep);
+        }
+        out << tail;
+    }
+    fs::path dir_;
+};
+
+TEST_F(StartUpTest, CityTableReadsTheSameWhateverTheLayout) {
+    WriteCityTable(dir_ / "a", 1, "");
+    WriteCityTable(dir_ / "b", 17, ",", "99,98\r\n");  // numbers after the last city are ignored
+    Table<CityRecord, 64> first{};
+    for (const char* program : {"a", "b"}) {
+        SCOPED_TRACE(program);
+        script::install((dir_ / program).string());
+        G.Era = 3;  // start-up clears the whole state first
+        StartUp();
+        EXPECT_TRUE(script::errors().empty());
+        EXPECT_EQ(G.Era, 0);
+        EXPECT_EQ(script::caption(), "Tolvaranth");
+        EXPECT_NE(G.ScreenImage, 0);
+        EXPECT_DOUBLE_EQ(G.City[1].Value, 100.25);
+        EXPECT_EQ(G.City[1].FlagX, 21);
+        EXPECT_EQ(G.City[1].HitX2, 25);
+        EXPECT_EQ(G.City[64].EraMarkY, 64 * 20 + 10);
+        EXPECT_EQ(G.City[64].Neighbour[6], 64 * 20 + 16);
+        EXPECT_EQ(G.City[64].Owner, 0);
+        if (program[0] == 'a') {
+            std::memcpy(static_cast<void*>(&first), &G.City, sizeof first);
+        } else {
+            EXPECT_EQ(std::memcmp(&first, &G.City, sizeof first), 0);
+        }
+    }
+}
+
+TEST_F(StartUpTest, MissingGameFolderIsReportedAsPathNotFoundFirst) {
+    script::install(dir_.string());
+    StartUp();
+    const auto& errors = script::errors();
+    ASSERT_GE(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message, "Path not found");
+    // The city table cannot open, and every one of the 1,088 reads fails and leaves its field 0.
+    EXPECT_EQ(errors.size(), 2u + 64 * 17);
+    EXPECT_EQ(G.City[1].HitX2, 0);
+    EXPECT_EQ(script::caption(), "Tolvaranth");
+}
+
+// Numbers join a picture's name with their blank, and names are taken exactly as written.
+TEST_F(StartUpTest, PictureNamesCarryTheBlankAndTheirExactExtension) {
+    script::install(dir_.string());
+    rt_screen_create();
+    const fs::path pics = dir_ / "Tolvaranth" / "Pics";
+    fs::create_directories(pics / "Flags");
+    fs::create_directories(pics / "System");
+    ASSERT_TRUE(script::save_png((pics / "Flags" / "Flag 7.png").string(), false));
+    fs::copy_file(pics / "Flags" / "Flag 7.png", pics / "Flags" / "Flag8.png");
+    fs::copy_file(pics / "Flags" / "Flag 7.png", pics / "System" / "UpArrow.png");
+    fs::copy_file(pics / "Flags" / "Flag 7.png", pics / "System" / "DownArrow");
+    rt_enter_program_folder();
+    rt_chdir(".\\Tolvaranth");
+    ClearGameState();
+    LoadFixedPictures();
+    EXPECT_GT(G.PicFlag[7], 0);
+    EXPECT_EQ(G.PicFlag[8], -1);
+    EXPECT_EQ(G.PicUpArrow, -1);
+    EXPECT_GT(G.PicDownArrow, 0);
+    EXPECT_TRUE(script::errors().empty());  // failed loads are silent
+}
+
+// The picture handles: from the first single handle to the end of the last array.
+std::span<const Pic> Handles() {
+    const auto* first = reinterpret_cast<const Pic*>(&G.PicBGInGame);
+    const auto* end = reinterpret_cast<const Pic*>(reinterpret_cast<const char*>(&G.PicGsName) + sizeof G.PicGsName);
+    return {first, end};
+}
+
+TEST(FixedPictures, GameFolderLoadsAll718) {
+    const fs::path game = fs::path(TOL_BUILD_DIR) / "Tolvaranth";
+    if (!fs::exists(game / "Pics" / "TheEnd" / "EndMsg7") || !fs::exists(game / "Data" / "CityCommonData.dat"))
+        GTEST_SKIP() << "the content generator has not made the game folder's pictures yet";
+    script::install(TOL_BUILD_DIR);
+    StartUp();
+    LoadFixedPictures();
+    EXPECT_TRUE(script::errors().empty());
+    EXPECT_NE(G.City[1].HitX2, 0);
+
+    std::set<Pic> distinct;
+    int slots = 0, failed = 0;
+    for (Pic p : Handles()) {
+        if (p == 0) continue;
+        ++slots;
+        failed += p < 0;
+        distinct.insert(p);
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(distinct.size(), 718u);  // one handle per load
+    EXPECT_EQ(slots, 718 + 21);        // and 21 messages sharing another's
+
+    for (int id : {18, 23, 29, 35}) EXPECT_EQ(G.PicMsgBox[id], G.PicMsgBox[6]) << id;
+    EXPECT_EQ(G.PicMsgBox[77], G.PicMsgBox[20]);
+    EXPECT_EQ(G.PicMsgBox[63], G.PicMsgBox[62]);
+    EXPECT_NE(G.PicMsgBox[42], G.PicMsgBox[19]);  // the same file, loaded again
+    EXPECT_NE(G.PicMsgBox[43], G.PicMsgBox[20]);
+    EXPECT_EQ(G.PicFace[100], 0);  // the era's own face comes with the era
+    for (int c = 0; c <= 3; ++c)
+        for (int g = 0; g <= 110; ++g) ASSERT_EQ(G.PicGsName[c][g], 0);
+    EXPECT_GT(G.PicBelongTo[1][0], 0);
+    EXPECT_GT(G.PicID[2][0], 0);
+    EXPECT_GT(G.PicATK[0], 0);
+    EXPECT_EQ(G.PicSay[0], 0);
+    EXPECT_EQ(G.PicDialog[68], 0);
+    EXPECT_EQ(G.PicMsgBox[91], 0);
+}
+
+}  // namespace
