@@ -260,21 +260,17 @@ private:
     }
 };
 
-// Reads one item for a field; false after a report (the field then holds 0).
-bool read_item(int fileNo, double& value, bool& overflow, const RtLoc& where) {
+// Reads one item for a field. A failed read stores 0 in the field before its report.
+template <class Field>
+bool read_item(int fileNo, double& value, bool& overflow, Field& field, const RtLoc& where) {
     FileSlot* f = slot(fileNo);
-    if (!f || f->mode != FileSlot::kInput) {
-        value = 0;
-        rt_error(kErrBadFileNumber, where);
-        return false;
-    }
-    Reader reader(*f);
-    if (!reader.next(value, overflow)) {
-        value = 0;
-        rt_error(kErrPastEnd, where);
-        return false;
-    }
-    return true;
+    int error = 0;
+    if (!f || f->mode != FileSlot::kInput) error = kErrBadFileNumber;
+    else if (!Reader(*f).next(value, overflow)) error = kErrPastEnd;
+    if (error == 0) return true;
+    field = 0;
+    rt_error(error, where);
+    return false;
 }
 
 void write_text(int fileNo, const std::string& text, const RtLoc& where) {
@@ -366,10 +362,7 @@ void rt_close(int fileNo, RtLoc where) {
 void rt_input(int fileNo, int16_t& v, RtLoc where) {
     double value;
     bool overflow;
-    if (!read_item(fileNo, value, overflow, where)) {
-        v = 0;
-        return;
-    }
+    if (!read_item(fileNo, value, overflow, v, where)) return;
     double rounded = std::nearbyint(value);  // ties to even in the default rounding mode
     if (overflow || rounded < -32768.0 || rounded > 32767.0) {
         v = 0;
@@ -382,10 +375,7 @@ void rt_input(int fileNo, int16_t& v, RtLoc where) {
 void rt_input(int fileNo, double& v, RtLoc where) {
     double value;
     bool overflow;
-    if (!read_item(fileNo, value, overflow, where)) {
-        v = 0;
-        return;
-    }
+    if (!read_item(fileNo, value, overflow, v, where)) return;
     if (overflow) {
         v = 0;
         rt_error(kErrOverflow, where);

@@ -59,6 +59,7 @@ struct State {
     std::function<bool(const ErrorReport&)> answer;
     std::vector<ErrorReport> errors;
     bool endPrompt = false;
+    bool copying = false;  // a page copy is under way (the end prompt is shown without one)
     std::string caption;
 };
 
@@ -90,9 +91,12 @@ public:
     void before_copy() override {
         g.readsSinceProgress = 0;
         g.ticks += kTicksPerFrame;
+        g.copying = true;
     }
 
     void present(const uint32_t*) override {
+        if (!g.copying) return;
+        g.copying = false;
         long frame = ++g.frames;
         for (size_t i = 0; i < g.releases.size();) {
             if (g.releases[i].frame <= frame) {
