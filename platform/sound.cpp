@@ -2,9 +2,11 @@
 // and source per sound. A sound decodes on its own thread so playing never waits for it.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -60,7 +62,12 @@ bool open_device(Audio& a) {
 
 void decode_into(const std::shared_ptr<Sound>& sound, const std::string& path, int rate) {
     RtDecodedSound pcm;
-    bool ok = rt_decode_sound_file(path, pcm) && rt_resample_sound(pcm, rate) && !pcm.samples.empty();
+    bool ok = false;
+    try {
+        ok = rt_decode_sound_file(path, pcm) && rt_resample_sound(pcm, rate) && !pcm.samples.empty();
+    } catch (const std::exception&) {
+        ok = false;  // out of memory on a huge file: that sound stays silent
+    }
     std::lock_guard lk(sound->m);
     if (ok) {
         alGetError();
@@ -85,7 +92,10 @@ std::shared_ptr<Sound> find(int handle) {
 
 int rt_sound_load(std::string_view name) {
     std::string path = rt_native_path(name);
-    if (access(path.c_str(), R_OK) != 0) return -1;  // a missing file is silent
+    struct stat st{};
+    // A missing file (or a folder) is silent.
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(path.c_str(), R_OK) != 0)
+        return -1;
     Audio& a = audio();
     std::lock_guard lk(a.m);
     if (!open_device(a)) return -1;

@@ -5,22 +5,26 @@
 #include <mpg123.h>
 #include <samplerate.h>
 #include <stb/stb_vorbis.h>  // the implementation is compiled here
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
 
+// Regular files only: a folder given as a sound must be refused, not read.
 bool read_file(const std::string& path, std::vector<unsigned char>& data) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::unique_ptr<FILE, decltype(&std::fclose)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) return false;
+    data.resize(size_t(st.st_size));
+    size_t got = std::fread(data.data(), 1, data.size(), f.get());
+    data.resize(got);
+    return !std::ferror(f.get());
 }
 
 // OpenAL plays 16-bit mono or stereo only: more channels are mixed down to mono.

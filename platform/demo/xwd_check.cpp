@@ -3,6 +3,7 @@
 //   tol_xwd_check DUMP count X1 Y1 X2 Y2 RRGGBB  prints how many pixels in the box have it
 //   tol_xwd_check DUMP png OUT                   writes the dump as a PNG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
 #include <bit>
