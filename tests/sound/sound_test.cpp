@@ -52,6 +52,136 @@ std::vector<unsigned char> silent_mp3(int rate, bool stereo, int frames) {
     return out;
 }
 
+// ---- a minimal Ogg Vorbis stream: one codebook, one floor, every audio packet silent ----
+
+struct BitWriter {
+    std::vector<unsigned char> bytes;
+    int used = 8;
+    void put(uint32_t value, int bits) {  // least significant bit first, as Vorbis packs
+        for (int i = 0; i < bits; ++i) {
+            if (used == 8) bytes.push_back(0), used = 0;
+            bytes.back() |= uint8_t(((value >> i) & 1) << used++);
+        }
+    }
+};
+
+void put_le(std::vector<unsigned char>& out, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+uint32_t ogg_crc(const std::vector<unsigned char>& page) {
+    uint32_t crc = 0;
+    for (unsigned char byte : page) {
+        crc ^= uint32_t(byte) << 24;
+        for (int i = 0; i < 8; ++i) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+void ogg_page(std::vector<unsigned char>& out, const std::vector<std::vector<unsigned char>>& packets,
+              int flags, uint64_t granule, uint32_t sequence) {
+    std::vector<unsigned char> page{'O', 'g', 'g', 'S', 0, uint8_t(flags)};
+    put_le(page, granule, 8);
+    put_le(page, 0x70320001u, 4);  // stream serial number
+    put_le(page, sequence, 4);
+    put_le(page, 0, 4);  // CRC, filled in below
+    std::vector<unsigned char> lacing, body;
+    for (const auto& p : packets) {
+        size_t n = p.size();
+        for (; n >= 255; n -= 255) lacing.push_back(255);
+        lacing.push_back(uint8_t(n));
+        body.insert(body.end(), p.begin(), p.end());
+    }
+    page.push_back(uint8_t(lacing.size()));
+    page.insert(page.end(), lacing.begin(), lacing.end());
+    page.insert(page.end(), body.begin(), body.end());
+    uint32_t crc = ogg_crc(page);
+    for (int i = 0; i < 4; ++i) page[22 + size_t(i)] = uint8_t(crc >> (8 * i));
+    out.insert(out.end(), page.begin(), page.end());
+}
+
+// `packets` audio packets of 256-sample blocks: the first only primes the overlap.
+std::vector<unsigned char> silent_ogg(int rate, int channels, int packets) {
+    std::vector<unsigned char> id{1, 'v', 'o', 'r', 'b', 'i', 's'};
+    put_le(id, 0, 4);
+    id.push_back(uint8_t(channels));
+    put_le(id, uint32_t(rate), 4);
+    put_le(id, 0, 12);  // bit rates
+    id.push_back(0x88);  // both block sizes 2^8
+    id.push_back(1);     // framing
+
+    std::vector<unsigned char> comment{3, 'v', 'o', 'r', 'b', 'i', 's'};
+    put_le(comment, 4, 4);
+    comment.insert(comment.end(), {'t', 'e', 's', 't'});
+    put_le(comment, 0, 4);
+    comment.push_back(1);
+
+    BitWriter setup;
+    for (char c : std::string("\x05vorbis")) setup.put(uint8_t(c), 8);
+    setup.put(0, 8);         // one codebook
+    setup.put(0x564342, 24);  // its sync pattern
+    setup.put(1, 16);         // dimensions
+    setup.put(2, 24);         // entries, both one bit long
+    setup.put(0, 1);
+    setup.put(0, 1);
+    setup.put(0, 5);
+    setup.put(0, 5);
+    setup.put(0, 4);   // no lookup
+    setup.put(0, 6);   // one time-domain slot
+    setup.put(0, 16);
+    setup.put(0, 6);   // one floor, type 1, without partitions
+    setup.put(1, 16);
+    setup.put(0, 5);
+    setup.put(0, 2);   // multiplier
+    setup.put(8, 4);   // range bits
+    setup.put(0, 6);   // one residue, type 0
+    setup.put(0, 16);
+    setup.put(0, 24);  // begin
+    setup.put(0, 24);  // end
+    setup.put(15, 24);  // partition size - 1
+    setup.put(0, 6);   // one classification
+    setup.put(0, 8);   // class book
+    setup.put(0, 3);   // cascade
+    setup.put(0, 1);
+    setup.put(0, 6);   // one mapping, type 0, one submap, no coupling
+    setup.put(0, 16);
+    setup.put(0, 1);
+    setup.put(0, 1);
+    setup.put(0, 2);
+    setup.put(0, 8);
+    setup.put(0, 8);   // floor 0
+    setup.put(0, 8);   // residue 0
+    setup.put(0, 6);   // one mode: short blocks, mapping 0
+    setup.put(0, 1);
+    setup.put(0, 16);
+    setup.put(0, 16);
+    setup.put(0, 8);
+    setup.put(1, 1);   // framing
+
+    std::vector<std::vector<unsigned char>> audio(size_t(packets), std::vector<unsigned char>{0});
+    std::vector<unsigned char> out;
+    ogg_page(out, {id}, 0x02, 0, 0);
+    ogg_page(out, {comment, setup.bytes}, 0x00, 0, 1);
+    ogg_page(out, audio, 0x04, uint64_t(packets - 1) * 128, 2);
+    return out;
+}
+
+TEST_F(SoundTest, SilentOggVorbisDecodes) {
+    std::string path = write("Quiet", silent_ogg(22050, 2, 41));  // known by content, not name
+    RtDecodedSound s;
+    ASSERT_TRUE(rt_decode_sound_file(path, s));
+    EXPECT_EQ(s.rate, 22050);
+    EXPECT_EQ(s.channels, 2);
+    EXPECT_EQ(s.samples.size(), 40u * 128u * 2u);
+    for (int16_t v : s.samples) ASSERT_EQ(v, 0);
+
+    // Six channels play as one.
+    path = write("Six.ogg", silent_ogg(48000, 6, 11));
+    ASSERT_TRUE(rt_decode_sound_file(path, s));
+    EXPECT_EQ(s.channels, 1);
+    EXPECT_EQ(s.samples.size(), 10u * 128u);
+}
+
 TEST_F(SoundTest, SilentMp3DecodesToSixteenBitFrames) {
     struct Case {
         int rate;
