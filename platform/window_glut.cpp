@@ -5,8 +5,6 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
-#include <limits.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -178,6 +176,7 @@ void on_reshape(int w, int h) {
 void answer_report(bool yes) {
     gReport.visible = false;
     gReport.pressed = 0;
+    gButton1 = gButton2 = false;  // releases swallowed by the box must not leave one held
     {
         Shared& s = shared();
         std::lock_guard lk(s.m);
@@ -290,25 +289,8 @@ void on_tick(int) {
 
 class GlutBackend final : public RtBackend {
 public:
-    std::string program_folder() override {
-        char buf[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-        if (n <= 0) return ".";
-        std::string path(buf, size_t(n));
-        size_t slash = path.rfind('/');
-        if (slash == std::string::npos) return ".";
-        return slash == 0 ? "/" : path.substr(0, slash);
-    }
-
-    double clock() override {
-        timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        tm local{};
-        localtime_r(&ts.tv_sec, &local);
-        long ms = ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 1000L +
-                  ts.tv_nsec / 1000000L;
-        return double(ms) / 1000.0;
-    }
+    std::string program_folder() override { return rt_exe_folder(); }
+    double clock() override { return rt_wall_clock(); }
 
     // The pause spins the last millisecond on the clock itself, so it ends on time.
     void idle(double seconds) override {

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: tol_window_demo must open an 800x600 window captioned
 # "Tolvaranth", draw its page, react to a left click, show an error report whose clicks stay
-# out of the game, and end at a key press after the end prompt (not at a mouse press).
+# out of the game, end at a key press after the end prompt (not at a mouse press), and end at
+# once when its window is closed.
 # Usage: window_smoke.sh BUILD_DIR. Captures are kept in BUILD_DIR/window_smoke/.
 set -uo pipefail
 
 build="${1:?usage: window_smoke.sh BUILD_DIR}"
 demo="$build/tol_window_demo"
 check="$build/tol_xwd_check"
+close="$build/tol_wm_close"
 out="$build/window_smoke"
 for tool in Xvfb xdotool xwd; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh --test)"; exit 1; }
 done
-[ -x "$demo" ] && [ -x "$check" ] || { echo "FAIL: build tol_window_demo and tol_xwd_check first"; exit 1; }
+[ -x "$demo" ] && [ -x "$check" ] && [ -x "$close" ] ||
+  { echo "FAIL: build tol_window_demo, tol_xwd_check and tol_wm_close first"; exit 1; }
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -97,4 +100,17 @@ wait "$demo_pid"
 status=$?
 demo_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# Closing the window ends the program at once, whatever the game is doing.
+timeout 120 "$demo" >"$out/demo2.log" 2>&1 &
+demo_pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Tolvaranth$' | head -n1)
+[ -n "$wid" ] || fail "no window the second time"
+await "the second window draws" is_pixel 140 60 C03030
+timeout 10 "$close" "$wid" || fail "cannot ask the window to close"
+timeout 20 bash -c "while kill -0 $demo_pid 2>/dev/null; do sleep 0.05; done" || fail "closing the window did not end the program"
+wait "$demo_pid"
+status=$?
+demo_pid=""
+[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
 echo "PASS: window smoke test"
