@@ -52,13 +52,15 @@ inline uint32_t premultiply(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return a << 24 | div255(r * a) << 16 | div255(g * a) << 8 | div255(b * a);
 }
 
-// dst = src + dst * (255 - src alpha) / 255 per channel, src premultiplied.
+// dst = src + dst * (255 - src alpha) / 255 per channel, src premultiplied. Two channels
+// at a time in 16-bit lanes; no lane can carry into the next (255 * 255 + 128 < 65536).
 inline uint32_t over(uint32_t s, uint32_t d) {
     uint32_t ia = 255 - (s >> 24);
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        out |= (((s >> shift) & 0xff) + div255(((d >> shift) & 0xff) * ia)) << shift;
-    return out;
+    uint32_t rb = (d & 0xff00ffu) * ia + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    uint32_t ag = ((d >> 8) & 0xff00ffu) * ia + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return s + (rb | ag);
 }
 
 #ifdef __SSE2__
@@ -76,8 +78,15 @@ void blend_row(uint32_t* d, const uint32_t* s, int n) {
     int i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(255);
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // Four opaque or four clear pixels need no arithmetic.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), opaque)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xffff) continue;
         __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
         __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
@@ -110,7 +119,7 @@ void blend_const_row(uint32_t* d, uint32_t s, int n) {
 // Splits each row into runs. Short solid or clear stretches inside blended ones are blended
 // too: one longer loop costs less than many tiny runs.
 void build_runs(Picture& p) {
-    constexpr int kMinRun = 16;
+    constexpr int kMinRun = 64;
     p.rowRuns.assign(static_cast<size_t>(p.h) + 1, 0);
     std::vector<Run> raw;
     for (int y = 0; y < p.h; ++y) {
@@ -226,7 +235,8 @@ void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
         uint32_t* row = page + (sy + y) * kScreenW;
         const Run* first = p->runs.data() + p->rowRuns[sy];
         const Run* last = p->runs.data() + p->rowRuns[sy + 1];
-        const Run* r = std::upper_bound(first, last, sx0, [](long v, const Run& run) { return v < run.x1; });
+        const Run* r = sx0 == 0 ? first
+                                : std::upper_bound(first, last, sx0, [](long v, const Run& run) { return v < run.x1; });
         for (; r != last && r->x0 < sx1; ++r) {
             long a = std::max<long>(r->x0, sx0), b = std::min<long>(r->x1, sx1);
             if (r->kind == kSolid) std::memcpy(row + x + a, src + a, static_cast<size_t>(b - a) * 4);
