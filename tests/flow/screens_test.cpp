@@ -114,6 +114,50 @@ TEST(EraChoice, HoverPressAndBack) {
     EXPECT_EQ(NextStep, Step::StartMenuLoop);
 }
 
+// The kingdom list scrolls one row per accepted press and stops at its end; "no" in the
+// confirmation keeps the list where it stood, and Back returns to the era choice.
+TEST(KingdomChoice, ScrollRefuseAndBack) {
+    flowtest::FreshRun();
+    for (int k = 1; k <= 30; ++k) G.Kingdom[k].Alive = k % 2;  // 15 living: 1, 3, ..., 29
+    std::vector<int> firsts;
+    int frame = 0, confirmed = 0;
+    script::on_frame([&](long) {
+        ++frame;
+        if (G.HoverOn == 0 && G.PlayerKingdom != 0) ++confirmed;
+        if (frame <= 16) {  // eight presses on the down arrow; only five can scroll
+            script::mouse(640, 255, frame % 2 == 1);
+            if (frame % 2 == 0) firsts.push_back(G.ListFirst);
+        }
+        if (frame == 20) script::mouse(300, 89 + 19 * 9, true);  // the last row shown
+        if (frame == 22) script::mouse(420, 324, true);           // no
+        if (frame == 23) script::mouse(420, 324, false);
+        if (frame == 26) script::mouse(630, 40, true);  // Back
+    });
+    KingdomChoiceStep();
+    EXPECT_EQ(firsts, (std::vector<int>{1, 2, 3, 4, 5, 6, 6, 6}));  // before each press takes effect
+    EXPECT_GT(confirmed, 0);
+    EXPECT_EQ(G.PlayerKingdom, 0);
+    EXPECT_EQ(G.ListFirst, 6);
+    EXPECT_EQ(G.ListLast, 15);
+    EXPECT_EQ(NextStep, Step::EraChoice);
+}
+
+// Until its lists exist, the information menu's items do nothing; the right button closes it.
+TEST(InfoMenu, RightButtonCloses) {
+    flowtest::FreshRun();
+    flowtest::SmallWorld();
+    int frame = 0;
+    script::on_frame([&](long) {
+        ++frame;
+        if (frame == 1) script::mouse(180, 180, true);  // first item
+        if (frame == 10) script::mouse(180, 180, true, true);  // both buttons on an item
+        if (frame == 20) script::mouse(600, 400, false, true);
+    });
+    InfoMenuStep();
+    EXPECT_EQ(NextStep, Step::PlayerLoop);
+    EXPECT_GT(frame, 20);
+}
+
 // The quit question: no returns to the turn, between the buttons nothing happens, yes shows
 // the farewell and ends the program.
 TEST(QuitConfirm, NoAndYes) {
