@@ -84,6 +84,21 @@ int fitted(Image& img, int x, int y, std::string_view text, TextStyle st, int ma
 void diamond(Image& img, float cx, float cy, float r, uint32_t c);
 // Fills the whole image with an opaque lacquer texture (grain and faint clouds).
 void lacquer_texture(Image& img, uint32_t seed, uint32_t base = kLacquerDeep);
+// Scenery shared by the title, the start background, the stage and the closing picture.
+void sky(Image& img, int y1, int y2, uint32_t top, uint32_t bottom, int stars, uint32_t seed);
+// Fills everything below a noisy skyline around baseY (amplitude amp, feature width scale).
+void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed);
+void moon(Image& img, float cx, float cy, float r);
+// A castle silhouette standing on baseY, `s` its scale (1 = about 120 px wide).
+void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows, uint32_t seed);
+// A paper lantern hanging at (cx, cy), `s` its radius.
+void lantern(Image& img, float cx, float cy, float s, uint32_t colour);
+// A burst of fireworks at (cx, cy).
+void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t seed);
+
+// Box-filters an image drawn `factor` times larger down to its size (alpha-weighted).
+Image downsample(const Image& big, int factor);
+
 // A deterministic pseudo-random sequence for scene layouts.
 struct Rng {
     uint64_t s;

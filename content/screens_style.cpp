@@ -135,6 +135,108 @@ void lacquer_texture(Image& img, uint32_t seed, uint32_t base) {
         }
 }
 
+void sky(Image& img, int y1, int y2, uint32_t top, uint32_t bottom, int stars, uint32_t seed) {
+    gradient_v(img, 0, y1, img.w - 1, y2, top, bottom);
+    Rng r(seed);
+    for (int i = 0; i < stars; ++i) {
+        float x = r.range(0, float(img.w)), y = r.range(float(y1), float(y1 + (y2 - y1) * 0.7f));
+        float b = r.range(0.3f, 1.0f);
+        fill_ellipse(img, x, y, 0.7f + b * 0.5f, 0.7f + b * 0.5f, argb(int(120 + 130 * b), 255, 246, 220));
+    }
+}
+
+void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed) {
+    for (int x = 0; x < img.w; ++x) {
+        float n = noise2(x / scale, 0.5f, seed) * 0.7f + noise2(x / (scale * 0.3f), 1.5f, seed + 1) * 0.3f;
+        float top = baseY - amp * n;
+        int ty = int(std::floor(top));
+        if (ty + 1 < img.h) fill_rect(img, x, std::max(ty + 1, 0), x, img.h - 1, colour);
+        if (ty >= 0 && ty < img.h) blend_pixel(img, x, ty, colour, float(ty + 1) - top);
+    }
+}
+
+void moon(Image& img, float cx, float cy, float r) {
+    for (int i = 6; i >= 1; --i)
+        fill_ellipse(img, cx, cy, r + i * 5, r + i * 5, argb(10, 255, 236, 190));
+    fill_ellipse(img, cx, cy, r, r, rgb(250, 240, 206));
+    fill_ellipse(img, cx - r * 0.3f, cy - r * 0.2f, r * 0.22f, r * 0.18f, argb(50, 170, 150, 120));
+    fill_ellipse(img, cx + r * 0.25f, cy + r * 0.3f, r * 0.15f, r * 0.12f, argb(50, 170, 150, 120));
+}
+
+void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows, uint32_t seed) {
+    Rng r(seed);
+    auto box = [&](float x1, float y1, float x2, float y2) {
+        fill_rect(img, int(cx + x1 * s), int(baseY - y2 * s), int(cx + x2 * s), int(baseY - y1 * s), colour);
+    };
+    auto roof = [&](float x1, float x2, float y, float h) {
+        fill_polygon(img, {{cx + (x1 - 4) * s, baseY - y * s}, {cx + (x1 + x2) / 2 * s, baseY - (y + h) * s},
+                           {cx + (x2 + 4) * s, baseY - y * s}}, colour);
+    };
+    box(-60, 0, 60, 34);     // wall
+    box(-38, 34, 38, 60);    // hall
+    roof(-38, 38, 60, 18);
+    box(-12, 60, 12, 96);    // keep
+    roof(-12, 12, 96, 22);
+    for (float tx : {-60.0f, 46.0f}) {  // corner towers
+        box(tx, 0, tx + 14, 58);
+        roof(tx, tx + 14, 58, 16);
+    }
+    for (int i = 0; i < 10; ++i) {  // battlements
+        float x = -58 + i * 12.0f;
+        box(x, 34, x + 6, 38);
+    }
+    for (int i = 0; i < 9; ++i) {  // lit windows
+        float x = r.range(-34, 30), y = r.range(38, 54);
+        fill_rect(img, int(cx + x * s), int(baseY - (y + 4) * s), int(cx + (x + 3) * s), int(baseY - y * s), windows);
+    }
+    fill_rect(img, int(cx - 3 * s), int(baseY - 82 * s), int(cx + 3 * s), int(baseY - 74 * s), windows);
+    fill_polygon(img, {{cx - 8 * s, baseY}, {cx - 8 * s, baseY - 14 * s}, {cx, baseY - 20 * s},
+                       {cx + 8 * s, baseY - 14 * s}, {cx + 8 * s, baseY}}, rgb(10, 6, 8));  // gate
+}
+
+void lantern(Image& img, float cx, float cy, float s, uint32_t colour) {
+    fill_ellipse(img, cx, cy, s * 2.2f, s * 2.2f, argb(40, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
+    fill_ellipse(img, cx, cy, s, s * 1.2f, colour);
+    fill_ellipse(img, cx - s * 0.3f, cy - s * 0.3f, s * 0.4f, s * 0.5f, argb(120, 255, 250, 210));
+    fill_rect(img, int(cx - s * 0.5f), int(cy - s * 1.4f), int(cx + s * 0.5f), int(cy - s * 1.1f), rgb(40, 24, 16));
+    fill_rect(img, int(cx - s * 0.5f), int(cy + s * 1.1f), int(cx + s * 0.5f), int(cy + s * 1.4f), rgb(40, 24, 16));
+}
+
+void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t seed) {
+    Rng rng(seed);
+    int rays = 18 + rng.pick(0, 10);
+    for (int i = 0; i < rays; ++i) {
+        float a = i * 6.2831853f / rays + rng.range(-0.08f, 0.08f);
+        float len = r * rng.range(0.75f, 1.0f);
+        float x0 = cx + std::cos(a) * r * 0.18f, y0 = cy + std::sin(a) * r * 0.18f;
+        float x1 = cx + std::cos(a) * len, y1 = cy + std::sin(a) * len + r * 0.08f;
+        line(img, x0, y0, x1, y1, 1.2f, (colour & 0xFFFFFF) | 0x90000000u);
+        fill_ellipse(img, x1, y1, 1.6f, 1.6f, (colour & 0xFFFFFF) | 0xFF000000u);
+    }
+    fill_ellipse(img, cx, cy, r * 0.5f, r * 0.5f, (colour & 0xFFFFFF) | 0x18000000u);
+}
+
+Image downsample(const Image& big, int f) {
+    Image out(big.w / f, big.h / f);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < f; ++dy)
+                for (int dx = 0; dx < f; ++dx) {
+                    uint32_t p = big.at(x * f + dx, y * f + dy);
+                    float pa = float(p >> 24);
+                    a += pa;
+                    r += pa * float((p >> 16) & 255);
+                    g += pa * float((p >> 8) & 255);
+                    b += pa * float(p & 255);
+                }
+            if (a <= 0) continue;
+            out.at(x, y) = argb(int(std::lround(a / float(f * f))), int(std::lround(r / a)), int(std::lround(g / a)),
+                                int(std::lround(b / a)));
+        }
+    return out;
+}
+
 uint32_t Rng::next() {
     s += 0x9E3779B97F4A7C15ull;
     uint64_t z = s;

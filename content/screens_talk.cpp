@@ -100,13 +100,13 @@ float fit_wrapped(const std::string& text, float base, int width, int maxLines, 
 }
 
 void draw_wrapped_centred(Image& img, const std::string& text, int x1, int y1, int x2, int y2, float base,
-                          int maxLines, int align = 1) {
+                          int maxLines, int gap = 3) {
     float size = fit_wrapped(text, base, x2 - x1, maxLines);
     TextStyle st = body_style(size);
     Image probe(x2 - x1 + 1, 400);
-    int h = draw_text_wrapped(probe, 0, 0, x2 - x1, text, st, 3, align) - 3;
+    int h = draw_text_wrapped(probe, 0, 0, x2 - x1, text, st, gap, 1) - gap;
     int top = y1 + std::max(0, (y2 - y1 + 1 - h) / 2);
-    draw_text_wrapped(img, x1, top, x2 - x1, text, st, 3, align);
+    draw_text_wrapped(img, x1, top, x2 - x1, text, st, gap, 1);
 }
 
 // ---- dialogs ------------------------------------------------------------------------------
@@ -152,7 +152,8 @@ Image draw_dialog(const Entry& e) {
     }
     if (!e.lines.empty()) {
         float size = fit_entry(e, 12.5f, left, right);
-        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(size), left, right, 0, e.where);
+        for (auto& [y, text] : e.lines)
+            slot_line(img, y, text, body_style(size), left, right, face ? 0 : 1, e.where);
     } else if (const std::string* t = e.field("text")) {
         if (face) {
             float size = fit_wrapped(*t, 12.5f, right - left, 3);
@@ -194,8 +195,9 @@ Image draw_message(const Entry& e) {
             draw_text(img, w / 2, y, "VS", big, 1);
         }
     } else if (const std::string* t = e.field("text")) {
-        int maxLines = h >= 60 ? 3 : (w <= 160 ? 2 : 1);
-        draw_wrapped_centred(img, *t, 8, 5, w - 9, h - 6, 13.0f, maxLines);
+        if (h >= 60) draw_wrapped_centred(img, *t, 10, 6, w - 11, h - 7, 13.0f, 3);
+        else if (w <= 160) draw_wrapped_centred(img, *t, 7, 5, w - 8, h - 6, 12.0f, 2, 0);
+        else draw_wrapped_centred(img, *t, 10, 5, w - 11, h - 6, 13.0f, 1);
     }
     return img;
 }

@@ -73,17 +73,23 @@ std::vector<Token> tokenize(std::string_view line, const std::string& where) {
     return out;
 }
 
-// Positions of the literals of one line at one text size; false when they do not fit.
+struct Placed {
+    int x = 0, align = 0;
+    float size = 0;
+};
+
+constexpr float kMinSize = 9.0f;
+
+// Positions and sizes of the literals of one line. A literal that is too long for its room
+// alone gets smaller (down to kMinSize), so one tight spot does not shrink the whole panel.
 bool place(const std::vector<Token>& toks, const TextStyle& st, int left, int right, int align,
-           std::vector<std::pair<int, int>>& at /* x, align */) {
-    at.assign(toks.size(), {0, 0});
+           std::vector<Placed>& at) {
+    at.assign(toks.size(), {});
     bool anySlot = std::any_of(toks.begin(), toks.end(), [](const Token& t) { return t.slot; });
     if (!anySlot) {
-        int w = 0;
-        for (const Token& t : toks) w += text_width(t.text, st);
-        if (w > right - left) return false;
-        for (size_t i = 0; i < toks.size(); ++i)
-            at[i] = {align == 1 ? (left + right) / 2 : left, align};
+        if (toks.empty()) return true;
+        if (text_width(toks[0].text, st) > right - left) return false;
+        at[0] = {align == 1 ? (left + right) / 2 : left, align, st.size};
         return true;
     }
     int prevEnd = left;
@@ -94,16 +100,14 @@ bool place(const std::vector<Token>& toks, const TextStyle& st, int left, int ri
             prevEnd = std::max(prevEnd, t.end()) + kGap;
             continue;
         }
-        int w = text_width(t.text, st);
         bool beforeSlot = i + 1 < toks.size() && toks[i + 1].slot;
-        if (beforeSlot) {
-            int endX = toks[i + 1].start() - kGap;
-            if (endX - w < prevEnd) return false;
-            at[i] = {endX, 2};
-        } else {
-            if (prevEnd + w > right) return false;
-            at[i] = {prevEnd, 0};
-        }
+        int room = (beforeSlot ? toks[i + 1].start() - kGap : right) - prevEnd;
+        float size = fit_size(t.text, st, std::max(room, 1), kMinSize);
+        TextStyle s2 = st;
+        s2.size = size;
+        int w = text_width(t.text, s2);
+        if (w > room) return false;
+        at[i] = beforeSlot ? Placed{toks[i + 1].start() - kGap, 2, size} : Placed{prevEnd, 0, size};
         prevEnd = (beforeSlot ? toks[i + 1].start() - kGap : prevEnd + w) + kGap;
     }
     return true;
@@ -115,7 +119,7 @@ float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int le
                      const std::string& where, float minSize) {
     std::vector<std::vector<Token>> toks;
     for (const std::string& l : lines) toks.push_back(tokenize(l, where));
-    std::vector<std::pair<int, int>> at;
+    std::vector<Placed> at;
     for (;; st.size -= 0.5f) {
         size_t bad = toks.size();
         for (size_t i = 0; i < toks.size() && bad == toks.size(); ++i)
@@ -129,21 +133,38 @@ float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int le
 void slot_line(Image& img, int y, std::string_view text, const TextStyle& st, int left, int right,
                int align, const std::string& where) {
     std::vector<Token> toks = tokenize(text, where);
-    std::vector<std::pair<int, int>> at;
+    std::vector<Placed> at;
     if (!place(toks, st, left, right, align, at))
         throw std::runtime_error(where + ": line does not fit: " + std::string(text));
-    // Our words sit on the baseline of the printed names and numbers: 12 px below the top.
-    int asc = int(std::lround(text_height(st) * 0.797f));
-    int top = y + 12 - asc;
-    bool anySlot = std::any_of(toks.begin(), toks.end(), [](const Token& t) { return t.slot; });
-    if (!anySlot) {
-        std::string all;
-        for (const Token& t : toks) all += t.text;
-        draw_text(img, at.empty() ? left : at[0].first, top, all, st, align);
-        return;
+    for (size_t i = 0; i < toks.size(); ++i) {
+        if (toks[i].slot) continue;
+        TextStyle s2 = st;
+        s2.size = at[i].size;
+        // Our words sit on the baseline of the printed names and numbers: 11 px below the top.
+        int top = y + 11 - int(std::lround(text_height(s2) * 0.797f));
+        // Words that lead a line up to a slot are spread a little to start at the margin,
+        // so the lines of a panel share their left edge; far from it they stay with the slot.
+        if (i == 0 && at[i].align == 2 && align == 0) {
+            std::vector<std::string> words;
+            std::string_view rest = toks[i].text;
+            while (!rest.empty()) {
+                size_t sp = rest.find(' ');
+                words.emplace_back(rest.substr(0, sp));
+                rest = sp == std::string_view::npos ? std::string_view() : rest.substr(sp + 1);
+            }
+            int extra = at[i].x - left - text_width(toks[i].text, s2);
+            if (words.size() > 2 && extra > 0 && extra <= 3 * int(words.size() - 1)) {
+                int space = text_width(" ", s2);
+                float x = float(left), step = float(extra) / float(words.size() - 1);
+                for (const std::string& wd : words) {
+                    draw_text(img, int(std::lround(x)), top, wd, s2, 0);
+                    x += float(text_width(wd, s2) + space) + step;
+                }
+                continue;
+            }
+        }
+        draw_text(img, at[i].x, top, toks[i].text, s2, at[i].align);
     }
-    for (size_t i = 0; i < toks.size(); ++i)
-        if (!toks[i].slot) draw_text(img, at[i].first, top, toks[i].text, st, at[i].second);
 }
 
 }  // namespace content::screens
