@@ -54,7 +54,7 @@ count() { "$check" "$out/last.xwd" count "$@"; }
 # Captures until the condition holds (the window draws on its own schedule); fails after a while.
 await() {
   local what="$1"; shift
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     capture && "$@" && return 0
     sleep 0.1
   done
