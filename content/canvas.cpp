@@ -455,7 +455,6 @@ float fit_size(std::string_view utf8, TextStyle st, int maxWidth, float minSize)
 std::string game_path(const std::string& root, std::string_view name) {
     std::string n(name);
     std::replace(n.begin(), n.end(), '\\', '/');
-    while (!n.empty() && n.front() == '/') n.erase(n.begin());
     if (root.empty()) return n;
     return root.back() == '/' ? root + n : root + "/" + n;
 }

@@ -177,6 +177,12 @@ World load(const std::string& dir) {
     for (int i = 1; i <= kGeShaPictures; ++i)
         if (!w.gesha[i].id) throw std::runtime_error(gesha.file + ": GeSha " + std::to_string(i) + " missing");
 
+    Table geo = read_table(d + "geography.tsv");
+    each(geo, [&](const Row& r) {
+        if (r.str(0) != "water") fail(geo, r.line, "unknown kind " + r.str(0));
+        w.waters.push_back(Water{r.str(1), float(r.real(2)), float(r.real(3)), float(r.real(4)), float(r.real(5))});
+    });
+
     Table eras = read_table(d + "eras.tsv");
     each(eras, [&](const Row& r) {
         Era& e = w.eras[r.integer(0, 1, kEras)];

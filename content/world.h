@@ -83,6 +83,11 @@ struct Skill {
     std::string pose;  // Cry, Angry, Laugh, Sing or Dance (contest skills)
 };
 
+struct Water {  // open water carved from the land, an ellipse in big-map screen pixels
+    std::string name;
+    float cx = 0, cy = 0, rx = 0, ry = 0;
+};
+
 struct World {
     std::array<City, kCities + 1> cities{};
     std::array<Kingdom, kKingdoms + 1> kingdoms{};
@@ -93,6 +98,7 @@ struct World {
     std::array<std::string, 4> studies{};    // 1..3: study names (same as skills 10..12)
     std::array<std::string, 3> ranks{};      // 0 free, 1 king, 2 retainer
     std::string noKingdom;                   // label for GeSha of no kingdom
+    std::vector<Water> waters;
 };
 
 // Reads every table under `tablesDir`/world; throws std::runtime_error naming the file and line
