@@ -1,5 +1,6 @@
 // The scripted backend: virtual time, budgets, scripted mouse, error answers, the end.
 #include "fixture.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -218,4 +219,16 @@ TEST_F(ScriptedTest, RandomIsUniformInRangeAndReseedable) {
         ++buckets[static_cast<int>(std::floor(r * 64))];
     }
     for (int b : buckets) EXPECT_NEAR(b, 1000, 150);
+}
+
+TEST_F(ScriptedTest, WithoutABackendErrorsArePrintedAndContinued) {
+    rt_install_backend(nullptr);
+    rt_error(kErrFileNotFound);  // printed, answered "continue"
+    double t = rt_timer();
+    EXPECT_GE(t, 0.0);
+    EXPECT_LT(t, 86400.0);
+    EXPECT_EQ(t, std::floor(t * 1000 + 0.5) / 1000) << "1 ms steps";
+    rt_screen_copy();
+    script::install(dir().string());
+    EXPECT_TRUE(script::errors().empty());
 }
