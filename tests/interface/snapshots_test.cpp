@@ -73,6 +73,12 @@ TEST(Snapshots, DISABLED_SaveFramesForReview) {
     Save("message_2");
     ShowHeld(G.MsgBoxId, 82, ShowMsgBox);
     Save("message_82");
+    ShowHeld(G.DialogId, 13, ShowDialog);
+    Save("dialog_13");
+    ShowHeld(G.MsgBoxId, 41, ShowMsgBox);
+    Save("message_41");
+    ShowHeld(G.MsgBoxId, 80, ShowMsgBox);
+    Save("message_80");
 
     // A computer kingdom's turn: the panel's dashes under a question.
     G.TurnKingdom = Int(player == 1 ? 2 : 1);
