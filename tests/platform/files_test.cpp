@@ -1,6 +1,9 @@
 // Opening, writing and closing files: which error each failure gives, and saves that are
 // never left half-written.
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "fixture.h"
 
@@ -105,4 +108,23 @@ TEST_F(FilesTest, ReadOnlyFileIsAnAccessError) {
     rt_close(1);
     EXPECT_EQ(error_numbers(), (std::vector<int>{kErrFileAccess, kErrFileAccess}));
     EXPECT_EQ(read_file("Save/Save003"), "1\r\n");
+}
+
+TEST_F(FilesTest, SaveThatCannotBeCompletedKeepsTheOldSlot) {
+    write_file("Save/Save005", "old\r\n");
+    // A file size limit stands in for a full disk.
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    rt_open_output(1, "Save\\Save005");
+    for (int i = 0; i < 3147; ++i) rt_write(1, 1620.5);
+    rt_close(1);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(error_numbers(), std::vector<int>{kErrFileAccess});
+    EXPECT_EQ(read_file("Save/Save005"), "old\r\n");
+    EXPECT_FALSE(fs::exists("Save/Save005.tmp"));
 }
