@@ -68,7 +68,6 @@ std::atomic<bool> gWaitingForKey{false};
 
 // ---- window thread state ------------------------------------------------------------------
 std::vector<uint32_t> gShown(kPagePixels, kBlack);  // the frame the window draws
-int gWinW = kScreenW, gWinH = kScreenH;
 int gForcedResizes = 0;
 int gPointerX = 0, gPointerY = 0;
 bool gButton1 = false, gButton2 = false;
@@ -153,8 +152,6 @@ void on_display() {
 }
 
 void on_reshape(int w, int h) {
-    gWinW = w;
-    gWinH = h;
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
