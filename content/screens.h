@@ -2,6 +2,7 @@
 // shared by every window, button, dialog and message.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,6 +40,7 @@ struct Names {
     std::string study[4];    // 1-3: what commands 7, 8 and 9 study
     std::string era[5];      // 1-4
     std::string eraYears[5];
+    std::vector<std::array<uint32_t, 3>> kingdomColours;  // 1-30 at [0-29]: main, second, emblem
 };
 
 // The words of the screens (content/tables/ui/words.txt) with [ability n], [skill n],

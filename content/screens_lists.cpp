@@ -88,8 +88,8 @@ Image list_window(const Words& w, const ListWin& d) {
 Image bar(int width, int visible) {
     Image img(width, 19);
     fill_rect(img, 0, 0, visible - 1, 18, argb(62, 250, 224, 150));
-    line(img, 0, 0.5f, visible, 0.5f, 1.0f, argb(210, 250, 224, 150));
-    line(img, 0, 18.5f, visible, 18.5f, 1.0f, argb(210, 250, 224, 150));
+    fill_rect(img, 0, 0, visible - 1, 0, argb(210, 250, 224, 150));
+    fill_rect(img, 0, 18, visible - 1, 18, argb(210, 250, 224, 150));
     fill_rect(img, 0, 1, 1, 17, argb(230, 250, 224, 150));
     fill_rect(img, visible - 2, 1, visible - 1, 17, argb(230, 250, 224, 150));
     return img;

@@ -96,6 +96,7 @@ Names load_names(const Context& ctx) {
         n.era[e] = wd.eras[size_t(e)].title;
         n.eraYears[e] = std::to_string(wd.eras[size_t(e)].year);
     }
+    for (int k = 1; k <= kKingdoms; ++k) n.kingdomColours.push_back(wd.kingdoms[size_t(k)].colours);
     return n;
 }
 
