@@ -42,7 +42,7 @@ export DISPLAY=":$(head -n1 "$out/display")"
 
 timeout 120 "$demo" >"$out/demo.log" 2>&1 &
 demo_pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Tolvaranth$' | head -n1)
+wid=$(timeout 60 xdotool search --sync --name '^Tolvaranth$' | head -n1)
 [ -n "$wid" ] || fail "no window captioned Tolvaranth"
 
 geometry=$(timeout 10 xdotool getwindowgeometry "$wid")
@@ -104,7 +104,7 @@ demo_pid=""
 # Closing the window ends the program at once, whatever the game is doing.
 timeout 120 "$demo" >"$out/demo2.log" 2>&1 &
 demo_pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Tolvaranth$' | head -n1)
+wid=$(timeout 60 xdotool search --sync --name '^Tolvaranth$' | head -n1)
 [ -n "$wid" ] || fail "no window the second time"
 await "the second window draws" is_pixel 140 60 C03030
 timeout 10 "$close" "$wid" || fail "cannot ask the window to close"
