@@ -47,7 +47,7 @@ void rt_randomize(double seed);  // reseeds it from a given value
 double rt_rnd();                 // uniform in [0, 1), never 1
 
 // ---- screen -------------------------------------------------------------------------------
-int32_t rt_screen_create();      // the 800x600 screen: page 0 shown, page 1 drawn; returns its handle
+int32_t rt_screen_create();      // the 800x600 screen, both pages black: page 0 shown, page 1 drawn
 void rt_screen_copy();           // copies the drawing page onto the shown page (paced, <= 120/s)
 uint32_t* rt_drawing_page();     // kScreenW*kScreenH pixels, row-major
 const uint32_t* rt_shown_page();
@@ -60,7 +60,8 @@ int32_t rt_load_image(std::string_view name);
 // page, clipped to the page and to the picture, blended by the picture's alpha.
 // Handle 0 draws nothing; handle -1 (a failed load) reports "Invalid handle".
 void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where = RtLoc::current());
-// Fills (x1,y1)-(x2,y2), corners included: alpha 255 replaces, lower alpha blends.
+// Fills (x1,y1)-(x2,y2), corners included (in either order), clipped to the page: alpha
+// 255 replaces, lower alpha blends, alpha 0 changes nothing.
 void rt_fill_rect(int x1, int y1, int x2, int y2, uint32_t argb);
 int rt_image_width(int32_t pic);   // 0 for a handle that holds no picture
 int rt_image_height(int32_t pic);
@@ -69,7 +70,8 @@ int rt_image_height(int32_t pic);
 void rt_set_color(uint32_t argb);  // lasting: serves every later print
 uint32_t rt_make_color_rgb(int r, int g, int b);
 uint32_t rt_make_color_rgba(int r, int g, int b, int a);
-// Draws text with its top-left at (x,y), glyph i at x + 8i, glyph pixels only.
+// Draws text with its top-left at (x,y), glyph i at x + 8i, glyph pixels only, clipped at
+// the page edges. Bytes are Latin-1 characters.
 void rt_print_string(int x, int y, std::string_view text);
 
 // ---- mouse --------------------------------------------------------------------------------
