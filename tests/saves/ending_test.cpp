@@ -53,7 +53,8 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
     Int lastMsg = 0, lastDialog = 0;
     int framesAfterMessages = 0;
     double scrollStart = -1, scrollEnd = -1;
-    bool firstScrollFrameBlack = false, notice = false, restBlackAround = false, restPicture = false;
+    bool firstScrollFrameBlack = false, notice = false, restBlackAround = false, restPicture = false,
+         closingBlack = false;
     std::vector<int> closingAlphas;
     script::mouse(400, 300, true);  // held: every message and dialog closes in its first frame
     script::on_frame([&](long) {
@@ -83,6 +84,7 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
         }
         if (scrollEnd >= 0) closingAlphas.push_back(G.BlinkAlpha);
         if (scrollEnd >= 0 && G.BlinkAlpha == 128) script::save_png("/tmp/f2-ending-closing-fade.png");
+        if (scrollEnd >= 0 && G.BlinkAlpha == 255) closingBlack = Black(script::shown_pixel(400, 300));
     });
 
     NextStep = Step::PlayerLoop;
@@ -116,7 +118,7 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
     ASSERT_GE(closingAlphas.size(), 256u);
     const std::vector<int> last(closingAlphas.end() - 256, closingAlphas.end());
     for (int a = 0; a < 256; ++a) EXPECT_EQ(last[a], a);
-    EXPECT_TRUE(Black(script::shown_pixel(400, 300)));
+    EXPECT_TRUE(closingBlack) << "the last frame of the closing fade is black";
 
     EXPECT_TRUE(script::errors().empty()) << script::errors().front().message;
 }
