@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <lame/lame.h>
@@ -28,18 +29,74 @@ struct Lcg {
     int below(int n) { return int(unit() * n); }
 };
 
+// A sine table with linear interpolation: the synthesis makes hundreds of millions of sines.
+struct SineTable {
+    static constexpr int N = 4096;
+    float t[N + 1];
+    SineTable() {
+        for (int i = 0; i <= N; ++i) t[i] = float(std::sin(2 * 3.14159265358979323846 * i / N));
+    }
+};
+const SineTable kSine;
+// sin(2*pi*cycles)
+inline double sin_cycles(double cycles) {
+    double f = cycles - std::floor(cycles);
+    double x = f * SineTable::N;
+    int i = int(x);
+    double fr = x - i;
+    return kSine.t[i] + (kSine.t[i + 1] - kSine.t[i]) * fr;
+}
+
+// One period of the pad's soft, string-like tone (six harmonics).
+struct PadTable {
+    static constexpr int N = 4096;
+    float t[N + 1];
+    PadTable() {
+        for (int i = 0; i <= N; ++i) {
+            double v = 0;
+            for (int h = 1; h <= 6; ++h) v += std::sin(2 * 3.14159265358979323846 * h * i / N) / (h * h * 0.8 + 0.2);
+            t[i] = float(v);
+        }
+    }
+};
+const PadTable kPad;
+inline double pad_wave(double cycles) {
+    double x = (cycles - std::floor(cycles)) * PadTable::N;
+    int i = int(x);
+    return kPad.t[i] + (kPad.t[i + 1] - kPad.t[i]) * (x - i);
+}
+
 double midi_freq(int m) { return 440.0 * std::pow(2.0, (m - 69) / 12.0); }
 
 enum class Voice { Bell, Flute, Pad, Bass, Harp, Kick, Shaker };
 
+struct Event {
+    Voice v;
+    double start, dur;
+    int midi;
+    double vel;
+    uint32_t seed;
+};
+
+// The score: notes are written down first and rendered afterwards, in parallel.
+struct Score {
+    std::vector<Event> events;
+    void note(Voice v, double start, double dur, int midi, double vel, uint32_t seed = 1) {
+        events.push_back({v, start, dur, midi, vel, seed});
+    }
+};
+
 struct Mix {
+    size_t origin;  // first sample held
     std::vector<float> buf;
-    explicit Mix(double seconds) : buf(size_t(seconds * kRate), 0.0f) {}
+    Mix(double from, double seconds) : origin(size_t(from * kRate)), buf(size_t(seconds * kRate), 0.0f) {}
 
     void note(Voice v, double start, double dur, int midi, double vel, uint32_t seed = 1) {
         double f = midi_freq(midi);
         double tail = v == Voice::Pad ? 1.2 : v == Voice::Harp ? 2.5 : v == Voice::Bass ? 0.6 : 0.35;
-        size_t i0 = size_t(start * kRate), n = size_t((dur + tail) * kRate);
+        size_t at = size_t(start * kRate);
+        if (at < origin) return;
+        size_t i0 = at - origin, n = size_t((dur + tail) * kRate);
         if (i0 >= buf.size()) return;
         n = std::min(n, buf.size() - i0);
         if (v == Voice::Harp) return harp(i0, n, f, vel, seed);
@@ -51,33 +108,31 @@ struct Mix {
                 case Voice::Bell: {
                     double env = std::min(1.0, t / 0.01) * (0.55 + 0.45 * std::exp(-t * 3.0)) * rel;
                     double index = 0.4 + 1.8 * std::exp(-t * 6.0);
-                    double vib = t > 0.25 ? 0.003 * std::sin(2 * kPi * 5.3 * t) : 0.0;
-                    s = env * std::sin(2 * kPi * f * (1 + vib) * t + index * std::sin(2 * kPi * 2 * f * t));
+                    double vib = t > 0.25 ? 0.003 * sin_cycles(5.3 * t) : 0.0;
+                    s = env * sin_cycles(f * (1 + vib) * t + index / (2 * kPi) * sin_cycles(2 * f * t));
                     break;
                 }
                 case Voice::Flute: {
                     double env = std::min(1.0, t / 0.07) * rel * (0.85 + 0.15 * std::exp(-t * 2));
-                    double vib = t > 0.3 ? 0.004 * std::sin(2 * kPi * 5.0 * t) : 0.0;
-                    double ph = 2 * kPi * f * (1 + vib) * t;
+                    double vib = t > 0.3 ? 0.004 * sin_cycles(5.0 * t) : 0.0;
+                    double ph = f * (1 + vib) * t;
                     double breath = (rng.unit() - 0.5) * 0.04 * std::exp(-t * 8);
-                    s = env * (std::sin(ph) + 0.22 * std::sin(2 * ph) + 0.08 * std::sin(3 * ph)) + breath;
+                    s = env * (sin_cycles(ph) + 0.22 * sin_cycles(2 * ph) + 0.08 * sin_cycles(3 * ph)) + breath;
                     break;
                 }
                 case Voice::Pad: {
                     double env = std::min(1.0, t / 0.45) * rel;
-                    for (int h = 1; h <= 6; ++h)
-                        s += (std::sin(2 * kPi * f * h * 1.0015 * t) + std::sin(2 * kPi * f * h * 0.9985 * t)) / (h * h * 0.8 + 0.2);
-                    s *= 0.25 * env;
+                    s = 0.25 * env * (pad_wave(f * 1.0015 * t) + pad_wave(f * 0.9985 * t));
                     break;
                 }
                 case Voice::Bass: {
                     double env = std::min(1.0, t / 0.008) * std::exp(-t * 1.6) * rel;
-                    s = env * (std::sin(2 * kPi * f * t) + 0.3 * std::sin(4 * kPi * f * t));
+                    s = env * (sin_cycles(f * t) + 0.3 * sin_cycles(2 * f * t));
                     break;
                 }
                 case Voice::Kick: {
                     double sweep = 50 + 70 * std::exp(-t * 30);
-                    s = std::exp(-t * 14) * std::sin(2 * kPi * sweep * t);
+                    s = std::exp(-t * 14) * sin_cycles(sweep * t);
                     break;
                 }
                 case Voice::Shaker: {
@@ -128,7 +183,7 @@ struct Section {
 };
 
 // A melody for a run of bars: rhythm cells and mostly step-wise lines leaning on chord tones.
-void melody(Mix& mix, double t0, const Section& s) {
+void melody(Score& mix, double t0, const Section& s) {
     static const std::vector<std::vector<double>> cells = {
         {1, 0.5, 0.5, 1, 1}, {1.5, 0.5, 2}, {0.5, 0.5, 0.5, 0.5, 2}, {2, 1, 1}, {1, 1, 2}, {0.5, 0.5, 1, 1.5, 0.5}};
     Lcg rng{s.melodySeed};
@@ -160,7 +215,7 @@ void melody(Mix& mix, double t0, const Section& s) {
     }
 }
 
-void accompaniment(Mix& mix, double t0, const Section& s) {
+void accompaniment(Score& mix, double t0, const Section& s) {
     for (size_t bar = 0; bar < s.chords.size(); ++bar) {
         int r = s.chords[bar];
         double t = t0 + bar * kBar;
@@ -224,16 +279,32 @@ std::vector<short> compose() {
     };
     double total = 0;
     for (auto& s : song) total += s.chords.size() * kBar;
-    Mix mix(total + 4.0);
+    Score score;
     double t = 0;
     for (size_t i = 0; i < song.size(); ++i) {
-        const Section& s = song[i];
-        if (i > 0) melody(mix, t, s);
-        accompaniment(mix, t, s);
-        t += s.chords.size() * kBar;
+        if (i > 0) melody(score, t, song[i]);
+        accompaniment(score, t, song[i]);
+        t += song[i].chords.size() * kBar;
     }
-    mix.note(Voice::Bell, t, 2.5, degree_midi(7, 62), 0.3);  // last tonic
-    mix.note(Voice::Pad, t, 2.5, degree_midi(0, 50), 0.06);
+    score.note(Voice::Bell, total, 2.5, degree_midi(7, 62), 0.3);  // last tonic
+    score.note(Voice::Pad, total, 2.5, degree_midi(0, 50), 0.06);
+    // Slices of the score by start time are rendered side by side, each into its own buffer
+    // with room for the last notes to ring, then added in order: the sum is thread-independent.
+    constexpr int kSlices = 16;
+    const double span = (total + 3.0) / kSlices;
+    std::vector<Mix> parts;
+    for (int i = 0; i < kSlices; ++i) parts.emplace_back(i * span, span + 4.0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kSlices; ++i)
+        threads.emplace_back([&, i] {
+            for (const Event& e : score.events)
+                if (e.start >= i * span && (e.start < (i + 1) * span || i == kSlices - 1))
+                    parts[size_t(i)].note(e.v, e.start, e.dur, e.midi, e.vel, e.seed);
+        });
+    for (auto& th : threads) th.join();
+    Mix mix(0, total + 4.0);
+    for (const Mix& p : parts)
+        for (size_t i = 0; i < p.buf.size() && p.origin + i < mix.buf.size(); ++i) mix.buf[p.origin + i] += p.buf[i];
     reverb(mix.buf);
     float peak = 1e-6f;
     for (float v : mix.buf) peak = std::max(peak, std::fabs(v));
@@ -260,7 +331,7 @@ void write_music(const std::string& root) {
     lame_set_mode(gf, MONO);
     lame_set_VBR(gf, vbr_off);
     lame_set_brate(gf, 112);
-    lame_set_quality(gf, 5);
+    lame_set_quality(gf, 7);
     lame_set_bWriteVbrTag(gf, 0);
     lame_set_write_id3tag_automatic(gf, 0);
     if (lame_init_params(gf) < 0) {
