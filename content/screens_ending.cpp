@@ -208,9 +208,9 @@ void palace(Image& img, float cx, float base) {
     tier(300, base - 30, 56);
     tier(220, base - 108, 48);
     tier(140, base - 178, 40);
-    fill_polygon(img, {{cx - 30, base - 240}, {cx, base - 290}, {cx + 30, base - 240}}, roof);
-    line(img, cx, base - 290, cx, base - 318, 2.0f, trim);
-    fill_ellipse(img, cx, base - 320, 5, 5, trim);
+    fill_polygon(img, {{cx - 30, base - 240}, {cx, base - 276}, {cx + 30, base - 240}}, roof);
+    line(img, cx, base - 276, cx, base - 294, 2.0f, trim);
+    fill_ellipse(img, cx, base - 296, 4, 4, trim);
     // The great gate.
     fill_polygon(img, {{cx - 22, base - 30}, {cx - 22, base - 66}, {cx, base - 80}, {cx + 22, base - 66}, {cx + 22, base - 30}},
                  rgb(24, 12, 18));
@@ -249,7 +249,10 @@ Image ten_shu(const Words& w) {
     for (int x = 0; x < kW; ++x) {  // road and verge
         float L = at(float(x)).light;
         fill_rect(img, x, int(kGround) - 4, x, int(kGround) + 14, shade(rgb(170, 140, 96), L));
-        fill_rect(img, x, int(kGround) + 15, x, kH - 1, shade(rgb(72, 100, 52), L));
+        for (int y = int(kGround) + 15; y < kH; ++y) {
+            float g = noise2(x * 0.15f, y * 0.4f, 7010) * 0.6f + noise2(x * 0.02f, y * 0.05f, 7011) * 0.4f;
+            img.at(x, y) = shade(mix(rgb(60, 92, 44), rgb(96, 124, 60), g), L);
+        }
     }
     // Fields of the dawn.
     for (int row = 0; row < 6; ++row)
@@ -313,7 +316,7 @@ Image ten_shu(const Words& w) {
     TextStyle logo = gold(46.0f);
     logo.outline = rgb(40, 16, 8);
     logo.outlineWidth = 2.0f;
-    draw_text(img, 6485, 10, w.get("game"), logo, 1);
+    draw_text(img, 6485, 4, w.get("game"), logo, 1);
     return img;
 }
 

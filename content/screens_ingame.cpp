@@ -183,23 +183,23 @@ void icon(Image& img, int cmd, float cx, float cy) {
                 line(img, cx + 3, cy - 1 + i * 3.0f, cx + 9, cy - 2 + i * 3.0f, 0.8f, kGoldLo);
             }
             break;
-        case 7:  // first study: a brush over a stroke
-            line(img, cx - 9, cy + 8, cx + 8, cy + 8, 2.0f, c);
-            line(img, cx + 7, cy - 10, cx - 2, cy + 3, 2.2f, c);
-            fill_ellipse(img, cx - 3, cy + 4, 2.5f, 3.5f, kVermilionHi);
+        case 7:  // first study (verse): a scroll with lines of writing
+            fill_rect(img, int(cx - 8), int(cy - 8), int(cx + 8), int(cy + 8), kParchment);
+            fill_ellipse(img, cx, cy - 9, 10, 2.5f, c);
+            fill_ellipse(img, cx, cy + 9, 10, 2.5f, c);
+            for (int i = 0; i < 4; ++i) line(img, cx - 5.5f + i * 3.8f, cy - 5, cx - 5.5f + i * 3.8f, cy + 5, 1.2f, d);
             break;
-        case 8:  // second study: a tea bowl with steam
-            fill_polygon(img, {{cx - 10, cy - 1}, {cx + 10, cy - 1}, {cx + 6, cy + 8}, {cx - 6, cy + 8}}, c);
-            fill_ellipse(img, cx, cy - 1, 10, 2.5f, kGold);
-            line(img, cx - 3, cy - 5, cx - 1, cy - 11, 1.2f, kInk);
-            line(img, cx + 2, cy - 5, cx + 4, cy - 11, 1.2f, kInk);
+        case 8:  // second study (lute): a round body and a neck
+            line(img, cx + 1, cy - 1, cx + 9, cy - 11, 2.4f, c);
+            fill_rect(img, int(cx + 7), int(cy - 13), int(cx + 11), int(cy - 10), kGold);
+            fill_ellipse(img, cx - 3, cy + 3, 8, 8.5f, c);
+            fill_ellipse(img, cx - 3, cy + 3, 2.4f, 2.4f, d);
+            line(img, cx - 8, cy + 8, cx + 9, cy - 11, 0.6f, kGoldLo);
             break;
-        case 9:  // third study: a flower
-            for (int i = 0; i < 5; ++i) {
-                float a = i * 2 * kPi / 5 - kPi / 2;
-                fill_ellipse(img, cx + 6 * std::cos(a), cy + 6 * std::sin(a), 4.5f, 4.5f, c);
-            }
-            fill_ellipse(img, cx, cy, 3.5f, 3.5f, kVermilionHi);
+        case 9:  // third study (brush painting): a brush over an ink stroke
+            line(img, cx - 10, cy + 8, cx + 2, cy + 6, 3.0f, rgb(30, 20, 30));
+            line(img, cx + 9, cy - 11, cx + 1, cy + 1, 2.2f, c);
+            fill_polygon(img, {{cx + 2, cy - 1}, {cx - 1, cy + 2}, {cx - 4, cy + 7}, {cx + 1, cy + 4}}, d);
             break;
         case 10:  // recruit: a figure with a plus
             fill_ellipse(img, cx - 3, cy - 5, 4, 4, c);

@@ -30,6 +30,7 @@ struct ListWin {
     int rowX1, rowX2;    // hover boxes
     int rowTop, rows;    // first box top, number of rows
     std::vector<Column> cols;
+    const char* noteKey = nullptr;  // a line of help under short lists
 };
 
 constexpr int kCmdTop = 88, kInfoTop = 66;
@@ -64,9 +65,16 @@ Image list_window(const Words& w, const ListWin& d) {
             if (!d.cols[j].key.empty()) { next = visible_start(d.cols[j]); break; }
         TextStyle st = caption(11);
         std::string text = heading_text(w, c.key);
+        // A narrow number column may start its heading over the number's leading blank.
+        if (c.kind == '#' && fit_size(text, st, next - x - 3, 6.5f) < 9.5f) x = c.x + 2;
         st.size = fit_size(text, st, next - x - 3, 6.5f);
+        if (st.size < 9.0f) {
+            st.font = Font::SansCondensed;
+            st.size = fit_size(text, st, next - x - 3, 6.5f);
+        }
         draw_text(img, x, headTop + 16 - int(std::lround(text_height(st) * 0.8f)), text, st);
-        if (i > 0) line(img, x - 3.5f, headTop + 2, x - 3.5f, rowBottom, 1.0f, argb(46, 208, 164, 84));
+        if (i > 0) line(img, visible_start(c) - 3.5f, headTop + 2, visible_start(c) - 3.5f, rowBottom, 1.0f,
+                        argb(46, 208, 164, 84));
     }
     line(img, fieldX1, d.rowTop - 2.5f, fieldX2, d.rowTop - 2.5f, 1.0f, kGoldLo);
     // Scroll track: the game draws the arrows at (arrowX, first row) and (arrowX, last row).
@@ -81,6 +89,11 @@ Image list_window(const Words& w, const ListWin& d) {
     title(img, 16, 12, w.get(d.titleKey), titleRight - 16, 16.0f);
     line(img, 14, 48.5f, d.w - 15, 48.5f, 1.0f, argb(110, 208, 164, 84));
     for (const Btn& b : d.buttons) button(img, b.x1, b.y1, b.x2, b.y2, w.get(b.key), b.look);
+    if (d.noteKey) {
+        TextStyle st = ink(11.0f, Font::Serif);
+        st.color = kInkDim;
+        draw_text_wrapped(img, 24, rowBottom + 16, d.w - 48, w.get(d.noteKey), st, 3, 1);
+    }
     return img;
 }
 
@@ -166,7 +179,8 @@ std::vector<ListWin> windows() {
     v.push_back({"Pics\\InGame\\Cmd10\\Cmd10Win", 786, 300, "title.cmd10win", {{727, 763, 22, 42, "button.cancel", C}},
                  745, 26, 743, kCmdTop, 10, recruit});
     v.push_back({"Pics\\InGame\\Cmd11\\Cmd11Win", 312, 300, "title.cmd11win", {{248, 284, 22, 42, "button.cancel", C}},
-                 -1, 26, 284, kCmdTop, 6, {{29, 'p', "col.city"}, {183, 'p', "col.owner"}, {214, 'p', ""}}});
+                 -1, 26, 284, kCmdTop, 6, {{29, 'p', "col.city"}, {183, 'p', "col.owner"}, {214, 'p', ""}},
+                 "note.cmd11"});
     v.push_back({"Pics\\System\\MsgWin2", 402, 300, "title.msgwin2", {{183, 219, 265, 285, "button.close", P}}, 359,
                  26, 357, kInfoTop, 10,
                  {{29, 'p', "col.city"}, {183, 'p', "col.owner"}, {214, 'p', ""}, {283, '#', "col.value"}}});

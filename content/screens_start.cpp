@@ -72,6 +72,10 @@ Image begin_win(const Words& w) {
     // New game at x 24-142, y 24-44; Load at y 45-65 (the two touch).
     button(img, 24, 24, 142, 44, w.get("title.start"), ButtonLook::Plain);
     button(img, 24, 45, 142, 65, w.get("title.load.start"), ButtonLook::Plain);
+    TextStyle cap = caption(11);
+    fitted(img, 84, 6, w.get("welcome"), cap, 120, 1);
+    line(img, 24, 74.5f, 143, 74.5f, 1.0f, kGoldLo);
+    diamond(img, 83.5f, 74.5f, 3.5f, kGold);
     diamond(img, 13, 34.5f, 3.5f, kGold);
     diamond(img, 13, 55.5f, 3.5f, kGold);
     diamond(img, 154, 34.5f, 3.5f, kGold);
@@ -127,8 +131,6 @@ Image story_select(const Words& w) {
     hint.color = kInkDim;
     draw_text(img, 766, 40, w.get("era.hint"), hint, 2);
     line(img, 33, 62.5f, 766, 62.5f, 1.0f, kGoldLo);
-    // Where the story picture goes (256,68), up to 493x215.
-    frame_rect(img, 252, 64, 752, 286, argb(160, 208, 164, 84), 1);
     return img;
 }
 

@@ -185,10 +185,14 @@ void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_
         float x = -58 + i * 12.0f;
         box(x, 34, x + 6, 38);
     }
-    for (int i = 0; i < 9; ++i) {  // lit windows
-        float x = r.range(-34, 30), y = r.range(38, 54);
-        fill_rect(img, int(cx + x * s), int(baseY - (y + 4) * s), int(cx + (x + 3) * s), int(baseY - y * s), windows);
-    }
+    for (int row = 0; row < 2; ++row)  // lit windows of the hall, some dark
+        for (int i = 0; i < 7; ++i) {
+            if (r.uniform() < 0.3f) continue;
+            float x = -31 + i * 9.5f, y = 40 + row * 9.0f;
+            fill_rect(img, int(cx + x * s), int(baseY - (y + 5) * s), int(cx + (x + 3) * s), int(baseY - y * s), windows);
+        }
+    for (float tx : {-56.0f, 50.0f})
+        fill_rect(img, int(cx + tx * s), int(baseY - 44 * s), int(cx + (tx + 3) * s), int(baseY - 38 * s), windows);
     fill_rect(img, int(cx - 3 * s), int(baseY - 82 * s), int(cx + 3 * s), int(baseY - 74 * s), windows);
     fill_polygon(img, {{cx - 8 * s, baseY}, {cx - 8 * s, baseY - 14 * s}, {cx, baseY - 20 * s},
                        {cx + 8 * s, baseY - 14 * s}, {cx + 8 * s, baseY}}, rgb(10, 6, 8));  // gate

@@ -55,6 +55,16 @@ std::vector<Entry> read_table(const std::string& path, const Words& w) {
         if (colon == std::string::npos) throw std::runtime_error(where + ": expected key: text");
         std::string key = trim(t.substr(0, colon));
         std::string val = w.expand(trim(t.substr(colon + 1)));
+        std::string broken;  // " | " in a text is a line break
+        for (size_t i = 0; i < val.size(); ++i) {
+            if (val.compare(i, 3, " | ") == 0) {
+                broken += '\n';
+                i += 2;
+            } else {
+                broken += val[i];
+            }
+        }
+        val = broken;
         if (!key.empty() && std::all_of(key.begin(), key.end(), ::isdigit))
             out.back().lines.push_back({std::stoi(key), val});
         else
@@ -77,22 +87,31 @@ float fit_entry(const Entry& e, float base, int left, int right) {
 }
 
 // Wrapped text without printed pieces: largest size <= base with at most maxLines lines.
+// A "|" in the table's text is a line break of its own.
 float fit_wrapped(const std::string& text, float base, int width, int maxLines, float minSize = 8.0f) {
     TextStyle st = body_style(base);
     for (; st.size > minSize; st.size -= 0.5f) {
-        // Count the lines as draw_text_wrapped would break them.
-        int lines = 1, cur = 0, space = text_width(" ", st);
-        size_t i = 0;
+        int lines = 0, space = text_width(" ", st);
         bool tooWide = false;
-        while (i < text.size()) {
-            size_t sp = text.find(' ', i);
-            std::string word = text.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-            i = sp == std::string::npos ? text.size() : sp + 1;
-            int ww = text_width(word, st);
-            if (ww > width) tooWide = true;
-            if (cur == 0) cur = ww;
-            else if (cur + space + ww > width) { ++lines; cur = ww; }
-            else cur += space + ww;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t nl = text.find('\n', start);
+            std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            int cur = 0;
+            ++lines;
+            size_t i = 0;
+            while (i < para.size()) {
+                size_t sp = para.find(' ', i);
+                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                i = sp == std::string::npos ? para.size() : sp + 1;
+                int ww = text_width(word, st);
+                if (ww > width) tooWide = true;
+                if (cur == 0) cur = ww;
+                else if (cur + space + ww > width) { ++lines; cur = ww; }
+                else cur += space + ww;
+            }
+            if (nl == std::string::npos) break;
+            start = nl + 1;
         }
         if (!tooWide && lines <= maxLines) return st.size;
     }
