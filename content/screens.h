@@ -89,7 +89,7 @@ void lacquer_texture(Image& img, uint32_t seed, uint32_t base = kLacquerDeep);
 // Scenery shared by the title, the start background, the stage and the closing picture.
 void sky(Image& img, int y1, int y2, uint32_t top, uint32_t bottom, int stars, uint32_t seed);
 // Fills everything below a noisy skyline around baseY (amplitude amp, feature width scale).
-void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed);
+void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed, float peaky = 0.0f);
 void moon(Image& img, float cx, float cy, float r);
 // A castle silhouette standing on baseY, `s` its scale (1 = about 120 px wide).
 void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows, uint32_t seed);

@@ -54,25 +54,32 @@ Image list_window(const Words& w, const ListWin& d) {
     inset(img, fieldX1, d.rowTop, fieldX2, rowBottom);
     for (int k = 0; k < d.rows; ++k)
         if (k % 2 == 1) fill_rect(img, fieldX1, d.rowTop + 19 * k, fieldX2, d.rowTop + 19 * k + 18, kInsetStripe);
-    // Column guides and headings above the first row.
+    // Column guides and headings above the first row. A narrow number column may start its
+    // heading over the number's leading blank; the heading before it then ends sooner.
     int headTop = d.rowTop - 19;
+    std::vector<int> start(d.cols.size());
+    for (size_t i = 0; i < d.cols.size(); ++i) start[i] = visible_start(d.cols[i]);
+    auto room = [&](size_t i) {
+        for (size_t j = i + 1; j < d.cols.size(); ++j)
+            if (!d.cols[j].key.empty()) return start[j] - start[i] - 3;
+        return fieldX2 - start[i] - 1;
+    };
+    for (size_t i = d.cols.size(); i-- > 0;) {
+        const Column& c = d.cols[i];
+        if (c.kind == '#' && !c.key.empty() && fit_size(heading_text(w, c.key), caption(11), room(i), 6.5f) < 9.5f)
+            start[i] = c.x + 2;
+    }
     for (size_t i = 0; i < d.cols.size(); ++i) {
         const Column& c = d.cols[i];
         if (c.key.empty()) continue;
-        int x = visible_start(c);
-        int next = fieldX2 + 2;
-        for (size_t j = i + 1; j < d.cols.size(); ++j)
-            if (!d.cols[j].key.empty()) { next = visible_start(d.cols[j]); break; }
         TextStyle st = caption(11);
         std::string text = heading_text(w, c.key);
-        // A narrow number column may start its heading over the number's leading blank.
-        if (c.kind == '#' && fit_size(text, st, next - x - 3, 6.5f) < 9.5f) x = c.x + 2;
-        st.size = fit_size(text, st, next - x - 3, 6.5f);
+        st.size = fit_size(text, st, room(i), 6.5f);
         if (st.size < 9.0f) {
             st.font = Font::SansCondensed;
-            st.size = fit_size(text, st, next - x - 3, 6.5f);
+            st.size = fit_size(text, st, room(i), 6.5f);
         }
-        draw_text(img, x, headTop + 16 - int(std::lround(text_height(st) * 0.8f)), text, st);
+        draw_text(img, start[i], headTop + 16 - int(std::lround(text_height(st) * 0.8f)), text, st);
         if (i > 0) line(img, visible_start(c) - 3.5f, headTop + 2, visible_start(c) - 3.5f, rowBottom, 1.0f,
                         argb(46, 208, 164, 84));
     }

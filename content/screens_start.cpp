@@ -11,15 +11,40 @@ namespace {
 void night_land(Image& img, uint32_t seed, float horizon) {
     sky(img, 0, img.h - 1, rgb(10, 8, 26), rgb(70, 36, 60), 160, seed);
     moon(img, 640, 110, 34);
-    ridge(img, horizon - 60, 90, 140, rgb(44, 30, 58), seed + 1);
-    ridge(img, horizon - 10, 60, 90, rgb(30, 20, 40), seed + 2);
+    ridge(img, horizon - 50, 150, 170, rgb(46, 32, 62), seed + 1, 0.7f);
+    ridge(img, horizon - 10, 70, 90, rgb(32, 22, 44), seed + 2, 0.4f);
+    // The castle glows with the festival within.
+    for (int i = 24; i >= 1; --i) fill_ellipse(img, 470, horizon - 40, 70.0f + i * 4, 40.0f + i * 2.2f, argb(3, 255, 170, 90));
     castle(img, 470, horizon + 8, 1.25f, rgb(20, 12, 24), rgb(255, 196, 110), seed + 3);
     ridge(img, horizon + 40, 30, 60, rgb(16, 10, 20), seed + 4);
-    // A river of lantern light across the plain.
+    // A road of lanterns winding up to the gate, and lights across the plain.
     Rng r(seed + 5);
+    for (int i = 0; i < 26; ++i) {
+        float t = i / 25.0f;
+        float x = 80 + (470 - 80) * t + std::sin(t * 6.0f) * 40 * (1 - t);
+        float y = horizon + 8 + (img.h - horizon - 8) * (1 - t);
+        fill_ellipse(img, x, y, 1.0f + 2.0f * (1 - t), 1.0f + 2.0f * (1 - t), argb(220, 255, 200, 110));
+    }
     for (int i = 0; i < 40; ++i) {
         float x = r.range(20, 780), y = r.range(horizon + 44, float(img.h - 20));
         fill_ellipse(img, x, y, 1.4f, 1.4f, argb(int(r.range(120, 230)), 255, 190, 100));
+    }
+}
+
+// A string of paper lanterns hanging across the top of a screen.
+void garland(Image& img, float x1, float x2, float y, float sag, uint32_t seed) {
+    Rng r(seed);
+    float px = x1, py = y;
+    for (int i = 1; i <= 40; ++i) {
+        float u = i / 40.0f, xx = x1 + (x2 - x1) * u, yy = y + sag * 4 * u * (1 - u);
+        line(img, px, py, xx, yy, 1.0f, argb(220, 30, 20, 24));
+        px = xx, py = yy;
+    }
+    const uint32_t colours[3] = {rgb(255, 170, 80), rgb(236, 84, 64), rgb(255, 216, 120)};
+    int n = int((x2 - x1) / 34);
+    for (int i = 1; i < n; ++i) {
+        float u = float(i) / n, xx = x1 + (x2 - x1) * u, yy = y + sag * 4 * u * (1 - u) + 9;
+        lantern(img, xx, yy, 6.0f, colours[r.pick(0, 2)]);
     }
 }
 
@@ -34,6 +59,8 @@ void logo(Image& img, int cx, int y, float size, const std::string& text) {
 Image title_screen(const Words& w) {
     Image img(800, 600, rgb(0, 0, 0));
     night_land(img, 31, 430);
+    garland(img, -20, 300, 0, 60, 5);
+    garland(img, 500, 820, 0, 60, 6);
     // Logo with ornaments.
     logo(img, 400, 110, 76.0f, w.get("game"));
     line(img, 160, 214.5f, 640, 214.5f, 1.5f, kGold);

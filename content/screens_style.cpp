@@ -145,9 +145,10 @@ void sky(Image& img, int y1, int y2, uint32_t top, uint32_t bottom, int stars, u
     }
 }
 
-void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed) {
+void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed, float peaky) {
     for (int x = 0; x < img.w; ++x) {
         float n = noise2(x / scale, 0.5f, seed) * 0.7f + noise2(x / (scale * 0.3f), 1.5f, seed + 1) * 0.3f;
+        if (peaky > 0) n = n * (1 - peaky) + peaky * (1 - std::fabs(2 * n - 1));
         float top = baseY - amp * n;
         int ty = int(std::floor(top));
         if (ty + 1 < img.h) fill_rect(img, x, std::max(ty + 1, 0), x, img.h - 1, colour);
@@ -199,7 +200,7 @@ void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_
 }
 
 void lantern(Image& img, float cx, float cy, float s, uint32_t colour) {
-    fill_ellipse(img, cx, cy, s * 2.2f, s * 2.2f, argb(40, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
+    fill_ellipse(img, cx, cy, s * 1.8f, s * 1.8f, argb(28, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
     fill_ellipse(img, cx, cy, s, s * 1.2f, colour);
     fill_ellipse(img, cx - s * 0.3f, cy - s * 0.3f, s * 0.4f, s * 0.5f, argb(120, 255, 250, 210));
     fill_rect(img, int(cx - s * 0.5f), int(cy - s * 1.4f), int(cx + s * 0.5f), int(cy - s * 1.1f), rgb(40, 24, 16));
