@@ -22,6 +22,9 @@ public:
     [[noreturn]] virtual void end_program() = 0;
     // The user answered no to an error report: end the process now.
     [[noreturn]] virtual void abort_program() = 0;
+    // Whether sounds go to an audio device; a backend without one only hears of them.
+    virtual bool plays_sound() { return true; }
+    virtual void sound_requested(std::string_view /*what*/) {}
 };
 
 // Installs the backend the runtime uses from now on (not owned). Without one, the runtime

@@ -136,7 +136,8 @@ double rt_rnd() {
 [[noreturn]] void rt_end() {
     rt_internal::close_all_files();
     uint32_t* shown = rt_internal::shown_page_mut();
-    rt_internal::print_on(shown, 0, kScreenH - 16, "Press any key to continue", 0xFFFFFFFFu);
+    // The last whole row of 16-pixel text rows.
+    rt_internal::print_on(shown, 0, (kScreenH / 16 - 1) * 16, "Press any key to continue", 0xFFFFFFFFu);
     rt_backend().present(shown);
     rt_backend().end_program();
     std::abort();  // a backend's end_program never returns

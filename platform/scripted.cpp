@@ -61,6 +61,7 @@ struct State {
     bool endPrompt = false;
     bool copying = false;  // a page copy is under way (the end prompt is shown without one)
     std::string caption;
+    std::vector<std::string> sounds;
 };
 
 State g;
@@ -140,6 +141,10 @@ public:
     [[noreturn]] void abort_program() override {
         throw ProgramEnded("the program ended: an error report was answered no");
     }
+
+    // Tests never open an audio device; they see what the game asked for.
+    bool plays_sound() override { return false; }
+    void sound_requested(std::string_view what) override { g.sounds.emplace_back(what); }
 };
 
 ScriptedBackend g_backend;
@@ -216,5 +221,7 @@ bool save_png(const std::string& path, bool shownPage) {
 }
 
 std::string caption() { return g.caption; }
+
+const std::vector<std::string>& sounds() { return g.sounds; }
 
 }  // namespace script

@@ -68,6 +68,9 @@ uint32_t shown_pixel(int x, int y);
 uint32_t drawing_pixel(int x, int y);
 bool save_png(const std::string& path, bool shownPage = true);
 
+// Sound requests in order: "load <name>" and "play <handle>" (no sound is played).
+const std::vector<std::string>& sounds();
+
 // The caption last set.
 std::string caption();
 

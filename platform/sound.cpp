@@ -1,5 +1,7 @@
 // Sound playback through OpenAL: one device and context opened at the first load, one buffer
 // and source per sound. A sound decodes on its own thread so playing never waits for it.
+#include "platform/backend.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -91,6 +94,8 @@ std::shared_ptr<Sound> find(int handle) {
 }  // namespace
 
 int rt_sound_load(std::string_view name) {
+    rt_backend().sound_requested("load " + std::string(name));
+    if (!rt_backend().plays_sound()) return -1;
     std::string path = rt_native_path(name);
     struct stat st{};
     // A missing file (or a folder) is silent.
@@ -112,6 +117,7 @@ int rt_sound_load(std::string_view name) {
 }
 
 void rt_sound_play(int handle) {
+    rt_backend().sound_requested("play " + std::to_string(handle));
     std::shared_ptr<Sound> sound = find(handle);
     if (!sound) return;
     std::lock_guard lk(sound->m);

@@ -57,8 +57,6 @@ __attribute__((weak)) void RunPlayerBattle() {}
 __attribute__((weak)) void ReadSlotHeads() {}
 __attribute__((weak)) void WriteSaveFile() {}
 __attribute__((weak)) void ReadSaveFile() {}
-__attribute__((weak)) void SaveSlotScreen() {}
-__attribute__((weak)) void LoadSlotScreen() {}
 __attribute__((weak)) void DrawCmd1GeShaWin() {}
 __attribute__((weak)) void DrawCmd1CityWin() {}
 __attribute__((weak)) void DrawCmd2KingdomWin() {}

@@ -61,8 +61,6 @@ void RunPlayerBattle();
 void ReadSlotHeads();
 void WriteSaveFile();
 void ReadSaveFile();
-void SaveSlotScreen();
-void LoadSlotScreen();
 
 // ---- command windows (commands/) ----
 void DrawCmd1GeShaWin();

@@ -131,7 +131,7 @@ TEST_F(ScriptedTest, EndShowsThePromptOnTheShownPage) {
     for (int y = 0; y < kScreenH; ++y)
         for (int x = 0; x < kScreenW; ++x) {
             uint32_t p = script::shown_pixel(x, y);
-            bool inPrompt = y >= 584 && x < 25 * 8;
+            bool inPrompt = y >= 576 && y < 592 && x < 25 * 8;
             if (inPrompt && p == 0xffffffffu) ++white;
             else if (p != 0xff336699u) ++changedElsewhere;
         }

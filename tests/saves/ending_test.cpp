@@ -120,6 +120,9 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
     for (int a = 0; a < 256; ++a) EXPECT_EQ(last[a], a);
     EXPECT_TRUE(closingBlack) << "the last frame of the closing fade is black";
 
+    const std::vector<std::string> music = {"load Music\\Haru.mp3", "play -1"};
+    EXPECT_EQ(script::sounds(), music) << "the music is opened and played once, never stopped";
+
     EXPECT_TRUE(script::errors().empty()) << script::errors().front().message;
 }
 
