@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "fixture.h"
@@ -9,9 +11,11 @@ using fx::Drawn;
 using fx::Shown;
 
 struct QuestionCase {
+    const char* name;
     void (*draw)();
     int nameX;  // where a kingdom name starts, 0 none
     int kingdom;
+    friend void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Questions : public fx::Screen, public ::testing::WithParamInterface<QuestionCase> {
@@ -45,10 +49,13 @@ TEST_P(Questions, WindowAndKingdomName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Questions,
-                         ::testing::Values(QuestionCase{DrawIfMeetingWin, 391, 3}, QuestionCase{DrawIfAsFriendWin, 391, 3},
-                                           QuestionCase{DrawIfKingDecideWin, 407, 1}, QuestionCase{DrawCmd12Win, 0, 0},
-                                           QuestionCase{DrawIfGameOverWin, 0, 0},
-                                           QuestionCase{DrawIfBackToBeginWin, 0, 0}));
+                         ::testing::Values(QuestionCase{"Meeting", DrawIfMeetingWin, 391, 3},
+                                           QuestionCase{"AsFriend", DrawIfAsFriendWin, 391, 3},
+                                           QuestionCase{"KingDecide", DrawIfKingDecideWin, 407, 1},
+                                           QuestionCase{"EndTurn", DrawCmd12Win, 0, 0},
+                                           QuestionCase{"GameOver", DrawIfGameOverWin, 0, 0},
+                                           QuestionCase{"BackToBegin", DrawIfBackToBeginWin, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The shown page's centre pixel at every copy, and the clock then.
 struct Recorder {
