@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
-  freeglut3-dev libgl-dev libopenal-dev libsamplerate0-dev libstb-dev libmpg123-dev
+  freeglut3-dev libgl-dev libx11-dev libopenal-dev libsamplerate0-dev libstb-dev libmpg123-dev
   libmp3lame-dev libfreetype-dev fonts-dejavu-core console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
 )
