@@ -141,6 +141,82 @@ uint32_t terrain(const Geography& g, float x, float y, const Palette& p) {
     return lerp(c, p.coastLine, edge * 0.9f);
 }
 
+using Path = std::vector<std::pair<float, float>>;
+
+// Rivers rise in the uplands far from towns and run downhill (away from the land's heart)
+// to the sea; a course that stalls inland is dropped.
+std::vector<Path> rivers(const Geography& g) {
+    struct Spring { float x, y, depth; };
+    std::vector<Spring> springs;
+    for (int y = kMapY + 12; y < kMapY + kMapH - 12; y += 6)
+        for (int x = kMapX + 12; x < kMapX + kMapW - 12; x += 6) {
+            float dTown, dRoad;
+            float f = g.coast(float(x), float(y), &dTown, &dRoad);
+            if (f < -22.0f && dTown > 20.0f && dRoad > 8.0f) springs.push_back({float(x), float(y), f});
+        }
+    std::sort(springs.begin(), springs.end(), [](const Spring& a, const Spring& b) {
+        return a.depth != b.depth ? a.depth < b.depth : (a.y != b.y ? a.y < b.y : a.x < b.x);
+    });
+    std::vector<Path> out;
+    for (const Spring& sp : springs) {
+        if (out.size() >= 5) break;
+        bool near = false;
+        for (const Path& p : out)
+            for (auto [x, y] : p) near = near || std::hypot(x - sp.x, y - sp.y) < 70.0f;
+        if (near) continue;
+        Path path{{sp.x, sp.y}};
+        float x = sp.x, y = sp.y;
+        bool sea = false;
+        for (int step = 0; step < 260 && !sea; ++step) {
+            const float h = 3.0f;
+            float gx = g.coast(x + h, y) - g.coast(x - h, y), gy = g.coast(x, y + h) - g.coast(x, y - h);
+            float len = std::hypot(gx, gy);
+            if (len < 1e-3f) break;
+            float wander = (fbm(x / 25.0f, y / 25.0f, 97) - 0.5f) * 1.6f;
+            float dx = gx / len, dy = gy / len;
+            float ca = std::cos(wander), sa = std::sin(wander);
+            float nx = dx * ca - dy * sa, ny = dx * sa + dy * ca;
+            // Keep clear of towns.
+            int nearest = 0;
+            float dt = g.town_distance(x, y, &nearest);
+            if (dt < 14.0f) {
+                float ax = x - g.w.cities[nearest].x, ay = y - g.w.cities[nearest].y, al = std::max(0.1f, std::hypot(ax, ay));
+                nx += ax / al * 1.2f, ny += ay / al * 1.2f;
+                float nl = std::hypot(nx, ny);
+                nx /= nl, ny /= nl;
+            }
+            x += nx * 2.5f, y += ny * 2.5f;
+            path.push_back({x, y});
+            sea = g.coast(x, y) > 2.0f;
+        }
+        if (sea && path.size() > 12) out.push_back(path);
+    }
+    return out;
+}
+
+void draw_rivers(Image& img, const std::vector<Path>& rs, float ox, float oy, float sy, float top) {
+    for (const Path& p : rs)
+        for (size_t i = 1; i < p.size(); ++i) {
+            float wdt = 0.8f + 1.6f * float(i) / float(p.size());
+            line(img, p[i - 1].first - ox, top + (p[i - 1].second - oy) * sy, p[i].first - ox, top + (p[i].second - oy) * sy,
+                 wdt, rgb(70, 118, 150));
+        }
+}
+
+// A spot of open sea for the compass, searched from the lower right corner.
+std::pair<float, float> compass_spot(const Geography& g) {
+    for (int r = 0; r < 400; r += 6)
+        for (int k = 0; k <= r; k += 6) {
+            float x = float(kMapX + kMapW - 40 - k), y = float(kMapY + kMapH - 34 - (r - k));
+            if (y < kMapY + 30) continue;
+            bool open = true;
+            for (int a = 0; a < 8 && open; ++a)
+                open = g.coast(x + 22 * std::cos(a * 0.785f), y + 22 * std::sin(a * 0.785f)) > 4.0f;
+            if (open && g.coast(x, y) > 4.0f) return {x, y};
+        }
+    return {float(kMapX + kMapW - 40), float(kMapY + kMapH - 34)};
+}
+
 bool crosses_water(const Geography& g, const Road& r) {
     for (int i = 1; i < 20; ++i) {
         float t = i / 20.0f;
@@ -214,11 +290,13 @@ void big_map(const World& w, const std::string& root) {
     Image img(kMapW, kMapH);
     for (int y = 0; y < kMapH; ++y)
         for (int x = 0; x < kMapW; ++x) img.at(x, y) = terrain(g, x + kMapX + 0.5f, y + kMapY + 0.5f, p);
+    draw_rivers(img, rivers(g), kMapX, kMapY, 1.0f, 0.0f);
     draw_roads(img, g, kMapX, kMapY, 1.0f);
     for (int c = 1; c <= kCities; ++c)
         draw_town(img, float(w.cities[c].x - kMapX) + 0.5f, float(w.cities[c].y - kMapY) + 0.5f,
                   w.cities[c].value >= 1600);
-    draw_compass(img, kMapW - 40, kMapH - 34, 14);
+    auto [cx, cy] = compass_spot(g);
+    draw_compass(img, cx - kMapX, cy - kMapY, 14);
     map_frame(img);
     write_png(root, "Pics\\Maps\\BigMapInGame.png", img);
 }
@@ -252,6 +330,7 @@ void era_map(const World& w, const std::string& root, int e) {
             int r = owner[size_t(y) * kEraW + x + 1], d = owner[size_t(y + 1) * kEraW + x];
             if ((r != k && r && k) || (d != k && d && k)) img.at(x, y) = lerp(base.at(x, y), rgb(40, 30, 30), 0.7f);
         }
+    draw_rivers(img, rivers(g), kMapX, kMapY, sy, kEraTop);
     for (const Road& r : g.roads) {
         float ax = r.ax - kMapX, ay = kEraTop + (r.ay - kMapY) * sy, bx = r.bx - kMapX, by = kEraTop + (r.by - kMapY) * sy;
         if (!crosses_water(g, r)) line(img, ax, ay, bx, by, 1.2f, argb(150, 90, 70, 46));

@@ -286,8 +286,8 @@ void write_seasons(const std::string& root) {
         frame_rect(img, 91, 2, 181, 29, rgb(10, 8, 8));
         Image art(184, 32);
         if (s == 1) {  // blossoms
-            for (int i = 0; i < 9; ++i) {
-                float x = 100 + float((i * 37) % 76), y = 7 + float((i * 23) % 18);
+            for (int i = 0; i < 6; ++i) {
+                float x = 152 + float((i * 37) % 26), y = 6 + float((i * 23) % 20);
                 for (int p = 0; p < 5; ++p) {
                     float a = p * 1.2566f;
                     fill_ellipse(art, x + std::cos(a) * 2.2f, y + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 196, 214));
@@ -295,23 +295,23 @@ void write_seasons(const std::string& root) {
                 fill_ellipse(art, x, y, 1.0f, 1.0f, rgb(250, 226, 120));
             }
         } else if (s == 2) {  // sun over a field
-            fill_ellipse(art, 164, 11, 7, 7, rgb(255, 226, 110));
+            fill_ellipse(art, 166, 11, 6, 6, rgb(255, 226, 110));
             for (int i = 0; i < 8; ++i) {
                 float a = i * 0.785f;
-                line(art, 164 + std::cos(a) * 9, 11 + std::sin(a) * 9, 164 + std::cos(a) * 12, 11 + std::sin(a) * 12, 1.4f,
+                line(art, 166 + std::cos(a) * 8, 11 + std::sin(a) * 8, 166 + std::cos(a) * 11, 11 + std::sin(a) * 11, 1.4f,
                      rgb(255, 226, 110));
             }
             fill_rect(art, 92, 23, 180, 28, rgb(70, 120, 50));
         } else if (s == 3) {  // falling leaves
-            for (int i = 0; i < 8; ++i) {
-                float x = 98 + float((i * 29) % 78), y = 6 + float((i * 17) % 19);
+            for (int i = 0; i < 5; ++i) {
+                float x = 152 + float((i * 29) % 26), y = 6 + float((i * 17) % 20);
                 uint32_t c = i % 2 ? rgb(236, 150, 40) : rgb(200, 70, 30);
                 fill_ellipse(art, x, y, 3.2f, 1.8f, c);
                 line(art, x - 3, y, x + 3, y, 0.6f, rgb(90, 40, 20));
             }
         } else {  // snowflakes
-            for (int i = 0; i < 9; ++i) {
-                float x = 98 + float((i * 31) % 78), y = 6 + float((i * 19) % 19);
+            for (int i = 0; i < 5; ++i) {
+                float x = 152 + float((i * 31) % 26), y = 6 + float((i * 19) % 20);
                 for (int k = 0; k < 3; ++k) {
                     float a = k * 1.0472f;
                     line(art, x - std::cos(a) * 3, y - std::sin(a) * 3, x + std::cos(a) * 3, y + std::sin(a) * 3, 0.9f,
@@ -323,7 +323,7 @@ void write_seasons(const std::string& root) {
         TextStyle st{Font::SerifBold, 12.0f, rgb(255, 250, 236)};
         st.outline = argb(200, 0, 0, 0);
         st.outlineWidth = 1.2f;
-        draw_text(img, 136, (32 - text_height(st)) / 2, names[s], st, 1);
+        draw_text(img, 97, (32 - text_height(st)) / 2, names[s], st);
         write_png(root, std::string("Pics\\Seasons\\") + files[s], img);
     }
 }
