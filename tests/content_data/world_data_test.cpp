@@ -438,6 +438,38 @@ TEST_F(WorldData, NamePicturesKeepTheirTextNarrow) {
     EXPECT_TRUE(wide.empty()) << wide.size() << " too wide, first: " << wide.front();
 }
 
+// Every portrait, flag and map mark is its own picture; marks leave their town visible.
+TEST_F(WorldData, PortraitsFlagsAndMarksAreDistinct) {
+    rt_screen_create();
+    auto pixels = [](const std::string& name, int w, int h, uint32_t under) {
+        int32_t pic = rt_load_image(name);
+        rt_fill_rect(0, 0, w + 1, h + 1, under);
+        rt_put_image(0, 0, pic, w - 1, h - 1);
+        std::vector<uint32_t> v;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) v.push_back(rt_drawing_page()[size_t(y) * 800 + x]);
+        return v;
+    };
+    auto allDistinct = [](const std::vector<std::vector<uint32_t>>& v) {
+        std::set<std::vector<uint32_t>> s(v.begin(), v.end());
+        return s.size() == v.size();
+    };
+    std::vector<std::vector<uint32_t>> faces, flags, marks;
+    for (int g = 1; g <= 110; ++g)
+        if (g != 100) faces.push_back(pixels("Pics\\Faces\\Face " + std::to_string(g), 64, 80, 0xFF000000));
+    for (int e = 1; e <= 4; ++e) faces.push_back(pixels("Pics\\Faces\\Face 100 " + std::to_string(e), 64, 80, 0xFF000000));
+    for (int k = 1; k <= 30; ++k) flags.push_back(pixels("Pics\\Flags\\Flag " + std::to_string(k) + ".png", 29, 16, 0xFF000000));
+    for (int m = 1; m <= 5; ++m) {
+        marks.push_back(pixels("Pics\\CitySelect\\S " + std::to_string(m) + ".png", 35, 22, 0xFFFF00FF));
+        EXPECT_EQ(marks.back()[11 * 35 + 17], 0xFFFF00FFu) << "mark " << m << " hides its town";
+    }
+    EXPECT_EQ(faces.size(), 113u);
+    EXPECT_TRUE(allDistinct(faces));
+    EXPECT_TRUE(allDistinct(flags));
+    EXPECT_TRUE(allDistinct(marks));
+    EXPECT_TRUE(script::errors().empty());
+}
+
 // Counts MPEG audio frames: the tune must last three to four minutes.
 TEST_F(WorldData, TheClosingTuneLastsThreeToFourMinutes) {
     std::ifstream in(kGame + "/Music/Haru.mp3", std::ios::binary);
