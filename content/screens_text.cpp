@@ -101,14 +101,16 @@ bool place(const std::vector<Token>& toks, const TextStyle& st, int left, int ri
             continue;
         }
         bool beforeSlot = i + 1 < toks.size() && toks[i + 1].slot;
-        int room = (beforeSlot ? toks[i + 1].start() - kGap : right) - prevEnd;
+        // A sign or word runs up to a number's first digit more closely than to a name.
+        int gapAfter = beforeSlot && toks[i + 1].kind == '#' ? 2 : kGap;
+        int room = (beforeSlot ? toks[i + 1].start() - gapAfter : right) - prevEnd;
         float size = fit_size(t.text, st, std::max(room, 1), kMinSize);
         TextStyle s2 = st;
         s2.size = size;
         int w = text_width(t.text, s2);
         if (w > room) return false;
-        at[i] = beforeSlot ? Placed{toks[i + 1].start() - kGap, 2, size} : Placed{prevEnd, 0, size};
-        prevEnd = (beforeSlot ? toks[i + 1].start() - kGap : prevEnd + w) + kGap;
+        at[i] = beforeSlot ? Placed{toks[i + 1].start() - gapAfter, 2, size} : Placed{prevEnd, 0, size};
+        prevEnd = beforeSlot ? toks[i + 1].start() : prevEnd + w + kGap;
     }
     return true;
 }
