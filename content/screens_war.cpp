@@ -197,26 +197,25 @@ Image sweet_zone() {
 }
 
 Image fight_icon() {
+    // A folding fan, opened upwards over its pivot: bold enough to follow at 11x12.
     Image big(44, 48);
-    // A folding fan, pointing down at the zone.
-    float cx = 22, cy = 40;
-    std::vector<std::pair<float, float>> fan{{cx, cy}};
-    for (int i = 0; i <= 12; ++i) {
-        float a = kPi + kPi * 0.15f + i * (kPi * 0.7f) / 12;
-        fan.push_back({cx + 34 * std::cos(a), cy + 34 * std::sin(a)});
-    }
-    fill_polygon(big, fan, rgb(60, 20, 14));
-    std::vector<std::pair<float, float>> inner{{cx, cy}};
-    for (int i = 0; i <= 12; ++i) {
-        float a = kPi + kPi * 0.15f + i * (kPi * 0.7f) / 12;
-        inner.push_back({cx + 30 * std::cos(a), cy + 30 * std::sin(a)});
-    }
-    fill_polygon(big, inner, rgb(250, 210, 110));
+    float cx = 22, cy = 42;
+    auto arc = [&](float r) {
+        std::vector<std::pair<float, float>> pts{{cx, cy}};
+        for (int i = 0; i <= 16; ++i) {
+            float a = kPi * (1.12f + 0.76f * i / 16);
+            pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        return pts;
+    };
+    fill_polygon(big, arc(40), rgb(50, 16, 10));
+    fill_polygon(big, arc(36), rgb(255, 214, 96));
     for (int i = 0; i <= 6; ++i) {
-        float a = kPi + kPi * 0.15f + i * (kPi * 0.7f) / 6;
-        line(big, cx, cy, cx + 30 * std::cos(a), cy + 30 * std::sin(a), 2.0f, rgb(170, 60, 40));
+        float a = kPi * (1.12f + 0.76f * i / 6);
+        line(big, cx, cy, cx + 36 * std::cos(a), cy + 36 * std::sin(a), 2.5f, rgb(196, 70, 40));
     }
-    fill_ellipse(big, cx, cy, 4, 4, rgb(60, 20, 14));
+    fill_ellipse(big, cx, cy, 5, 5, rgb(50, 16, 10));
+    fill_ellipse(big, cx, cy, 2.5f, 2.5f, rgb(255, 214, 96));
     return downsample(big, 4);
 }
 
