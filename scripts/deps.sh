@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
   freeglut3-dev libgl-dev libx11-dev libopenal-dev libsamplerate0-dev libstb-dev libmpg123-dev
-  libmp3lame-dev libfreetype-dev fonts-dejavu-core console-setup-linux
+  libmp3lame-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
 )
 if [ "${1:-}" = "--test" ]; then
