@@ -2,8 +2,6 @@
 #include "flow/steps.h"
 #include "state/routines.h"
 
-namespace {
-
 void RunStep(Step step) {
     switch (step) {
         case Step::Title: TitleStep(); break;
@@ -28,8 +26,6 @@ void RunStep(Step step) {
         case Step::None: break;
     }
 }
-
-}  // namespace
 
 Step CurrentStep = Step::None;
 

@@ -30,6 +30,8 @@ extern Step CurrentStep;  // the step running now
 
 // Runs the step NextStep names, then the steps each names in turn, until one names none.
 void RunSteps();
+// Runs one step's routine.
+void RunStep(Step step);
 
 // The steps, one routine each; RunGame calls the one NextStep names.
 void TitleStep();

@@ -234,32 +234,6 @@ inline void FillDistinctState() {
     }
 }
 
-// Runs one step of the main routine, as RunGame dispatches it.
-inline void RunStep(Step s) {
-    switch (s) {
-        case Step::Title: TitleStep(); break;
-        case Step::StartMenu: StartMenuStep(); break;
-        case Step::StartMenuLoop: StartMenuLoopStep(); break;
-        case Step::EraChoice: EraChoiceStep(); break;
-        case Step::KingdomChoice: KingdomChoiceStep(); break;
-        case Step::NewGame: NewGameStep(); break;
-        case Step::TurnStart: TurnStart(); break;
-        case Step::TurnFrame: TurnFrame(); break;
-        case Step::PlayerLoop: PlayerLoop(); break;
-        case Step::ComputerTurn: ComputerTurn(); break;
-        case Step::EndOfTurn: EndOfTurn(); break;
-        case Step::SystemMenu: SystemMenu(); break;
-        case Step::SaveWindow: SaveWindowStep(); break;
-        case Step::LoadWindowInGame: LoadWindowInGameStep(); break;
-        case Step::LoadWindowStart: LoadWindowStartStep(); break;
-        case Step::QuitConfirm: QuitConfirm(); break;
-        case Step::Ending: EndingStep(); break;
-        case Step::GameOver: GameOverStep(); break;
-        case Step::InfoMenu: InfoMenuStep(); break;
-        case Step::None: break;
-    }
-}
-
 // Runs steps from NextStep, as RunSteps does, until `stop` holds after one or no step is
 // named; returns the steps run, -1 when the budget ran out.
 inline int RunStepsUntil(const std::function<bool()>& stop, int maxSteps) {
