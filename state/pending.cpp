@@ -38,10 +38,6 @@ __attribute__((weak)) void PlayEnding() {}
 __attribute__((weak)) void RunGame() {}
 __attribute__((weak)) void StartUp() {}
 __attribute__((weak)) void LoadFixedPictures() {}
-__attribute__((weak)) void TitleScreen() {}
-__attribute__((weak)) void StartMenu() {}
-__attribute__((weak)) void EraChoice() {}
-__attribute__((weak)) void NewGameSetup() {}
 __attribute__((weak)) void Cmd1Work() {}
 __attribute__((weak)) void Cmd2Alliance() {}
 __attribute__((weak)) void Cmd3Meeting() {}

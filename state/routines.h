@@ -42,10 +42,6 @@ void PlayEnding();
 void RunGame();
 void StartUp();            // start-up up to the city table
 void LoadFixedPictures();  // every picture that does not depend on the era
-void TitleScreen();
-void StartMenu();
-void EraChoice();
-void NewGameSetup();
 void Cmd1Work();
 void Cmd2Alliance();
 void Cmd3Meeting();
