@@ -80,6 +80,52 @@ TEST_F(Dialogs, EachKindDrawsItsPiecesOverItsScreen) {
     }
 }
 
+// Who speaks in each of the 67 dialogs: the face at (240,260) and the name plate (colour set 3)
+// at (328,261). Every variable a speaker can come from holds a GeSha of its own, so a row that
+// reads the wrong one shows the wrong face.
+TEST_F(Dialogs, EachDialogShowsItsSpeaker) {
+    for (int g = 9; g <= 15; ++g) {
+        G.PicFace[g] = Solid(fx::FaceColour(g), 64, 80);
+        G.PicGsName[3][g] = Solid(fx::GsNameColour(3, g), 115, 15);
+    }
+    // Kings: 1 of the player's kingdom, 2 of the kingdom whose turn it is, 3 of the kingdom
+    // visited, 4 of the kingdom offered an alliance.
+    G.PlayerKingdom = 1;
+    G.TurnKingdom = 2;
+    G.MeetTarget = 3;
+    G.AllyTarget = 4;
+    G.PlayerKing = 9;
+    G.PickedGeSha = 5;
+    G.FoundGeSha = 6;
+    G.LessonGeSha = 7;
+    G.Study10Teacher = 8;
+    G.Study11Teacher = 10;
+    G.Study12Teacher = 11;
+    G.RecruitGeSha = 12;
+    G.EndTalkGeSha[1] = 13;
+    G.EndTalkGeSha[2] = 14;
+    G.EndTalkGeSha[3] = 15;
+    // Speaker by dialog number, 0 none.
+    const int speaker[68] = {
+        0,
+        0, 0, 5, 5, 5, 0, 3, 2, 0, 1,          //  1-10
+        6, 1, 6, 0, 7, 9, 9, 7, 9, 9,          // 11-20
+        7, 8, 8, 10, 10, 11, 11, 12, 9, 12,    // 21-30
+        9, 12, 9, 0, 0, 4, 2, 2, 4, 4,         // 31-40
+        4, 4, 2, 0, 0, 0, 0, 0, 0, 0,          // 41-50
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 9,          // 51-60
+        13, 9, 9, 14, 15, 0, 9,                // 61-67
+    };
+    for (int id = 1; id <= 67; ++id) {
+        ShowOnce(id);
+        const int g = speaker[id];
+        EXPECT_EQ(Shown(240, 260), g ? fx::FaceColour(g) : fx::kDialog) << "dialog " << id;
+        // Dialog 11: a stranger's face without her name plate.
+        const bool plate = g != 0 && id != 11;
+        EXPECT_EQ(Shown(328, 261), plate ? fx::GsNameColour(3, g) : fx::kDialog) << "dialog " << id;
+    }
+}
+
 // A number without a dialog shows the screen alone, still waits for the button, and indexes
 // no table out of its bounds.
 TEST_F(Dialogs, UnknownNumbersShowTheScreenAlone) {

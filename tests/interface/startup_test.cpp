@@ -4,6 +4,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
 
@@ -105,10 +107,13 @@ std::span<const Pic> Handles() {
     return {first, end};
 }
 
-TEST(FixedPictures, GameFolderLoadsAll718) {
+bool GameFolderMade() {
     const fs::path game = fs::path(TOL_BUILD_DIR) / "Tolvaranth";
-    if (!fs::exists(game / "Pics" / "TheEnd" / "EndMsg7") || !fs::exists(game / "Data" / "CityCommonData.dat"))
-        GTEST_SKIP() << "the content generator has not made the game folder's pictures yet";
+    return fs::exists(game / "Pics" / "TheEnd" / "EndMsg7") && fs::exists(game / "Data" / "CityCommonData.dat");
+}
+
+TEST(FixedPictures, GameFolderLoadsAll718) {
+    if (!GameFolderMade()) GTEST_SKIP() << "the content generator has not made the game folder's pictures yet";
     script::install(TOL_BUILD_DIR);
     StartUp();
     LoadFixedPictures();
@@ -141,6 +146,58 @@ TEST(FixedPictures, GameFolderLoadsAll718) {
     EXPECT_EQ(G.PicSay[0], 0);
     EXPECT_EQ(G.PicDialog[68], 0);
     EXPECT_EQ(G.PicMsgBox[91], 0);
+}
+
+// The pixels a picture puts on a black page.
+std::vector<uint32_t> Pixels(Pic pic) {
+    rt_fill_rect(0, 0, kScreenW - 1, kScreenH - 1, 0xFF000000u);
+    rt_put_image(0, 0, pic, rt_image_width(pic) - 1, rt_image_height(pic) - 1);
+    const uint32_t* page = rt_drawing_page();
+    return {page, page + kScreenW * kScreenH};
+}
+
+// Runs of numbered files, runs that skip ids, and names that are not built from their index:
+// each handle shows the picture of the file its id stands for.
+TEST(FixedPictures, EachIdShowsItsOwnFile) {
+    if (!GameFolderMade()) GTEST_SKIP() << "the content generator has not made the game folder's pictures yet";
+    script::install(TOL_BUILD_DIR);
+    StartUp();
+    LoadFixedPictures();
+    const std::vector<std::pair<const Pic*, const char*>> cases = {
+        {&G.PicMsgBox[24], "Pics\\InGame\\Cmd7\\MsgBox7-5"},
+        {&G.PicMsgBox[42], "Pics\\InGame\\Cmd7\\MsgBox7-1"},
+        {&G.PicMsgBox[46], "Pics\\InGame\\Cmd4\\MsgBox4-3"},
+        {&G.PicMsgBox[48], "Pics\\InGame\\Cmd4\\MsgBox4-4"},
+        {&G.PicMsgBox[62], "Pics\\InGame\\Cmd4\\MsgBox4-11"},
+        {&G.PicMsgBox[64], "Pics\\InGame\\Cmd4\\MsgBox4-12"},
+        {&G.PicMsgBox[72], "Pics\\InGame\\Cmd4\\MsgBox4-20"},
+        {&G.PicMsgBox[75], "Pics\\InGame\\Cmd4\\MsgBox4-22"},
+        {&G.PicMsgBox[77], "Pics\\InGame\\Cmd7\\MsgBox7-2"},
+        {&G.PicMsgBox[83], "Pics\\TheEnd\\Celebrate"},
+        {&G.PicMsgBox[90], "Pics\\TheEnd\\EndMsg7"},
+        {&G.PicDialog[44], "Pics\\InGame\\Cmd4\\Dialog4-1"},
+        {&G.PicDialog[56], "Pics\\InGame\\Cmd4\\Dialog4-13"},
+        {&G.PicDialog[43], "Pics\\InGame\\Cmd2\\Dialog2-10"},
+        {&G.PicDialog[59], "Pics\\System\\Thanksforplaying"},
+        {&G.PicDialog[67], "Pics\\TheEnd\\EndTalk8"},
+        {&G.PicRoleLabel[1], "Pics\\Labels\\RoleLabels\\rolelabel 9"},
+        {&G.PicRoleLabel[6], "Pics\\Labels\\RoleLabels\\rolelabel 10"},
+        {&G.PicSeason[3], "Pics\\Seasons\\Auturm"},
+        {&G.PicCmdButton[5][2], "Pics\\InGame\\CmdButtons\\pointstatus\\CmdButton 5.png"},
+        {&G.PicCmdButton[5][0], "Pics\\InGame\\CmdButtons\\status 0\\CmdButton 5.png"},
+        {&G.PicSay[1], "Pics\\InGame\\Cmd4\\SayCry.png"},
+        {&G.PicDEF[6], "Pics\\InGame\\Cmd4\\DEF-Fail.png"},
+        {&G.PicFace[101], "Pics\\Faces\\Face 101"},
+        {&G.PicBelongTo[2][0], "Pics\\Chars\\Belongto\\color 2\\FA 0.png"},
+        {&G.PicStudy[2][1], "Pics\\Chars\\Study\\color 2\\study 1.png"},
+    };
+    for (const auto& [handle, file] : cases) {
+        const Pic fresh = rt_load_image(file);
+        ASSERT_GT(fresh, 0) << file;
+        EXPECT_EQ(rt_image_width(*handle), rt_image_width(fresh)) << file;
+        EXPECT_TRUE(Pixels(*handle) == Pixels(fresh)) << file;
+    }
+    EXPECT_TRUE(script::errors().empty());
 }
 
 }  // namespace
