@@ -7,3 +7,7 @@
 // missing; existing files are never touched. ReadSlotHeads calls it first, so a fresh or
 // damaged installation shows empty slots instead of a cascade of file errors.
 void CreateMissingSlots();
+
+// Whether the last WriteSaveFile left its slot holding the game it wrote. False when the
+// slot could not be written or completed; the runtime has reported why.
+bool SaveWritten();

@@ -1,4 +1,5 @@
 // The save window and the two load windows: pick one of the five slots or cancel.
+#include "flow/save_slots.h"
 #include "flow/steps.h"
 #include "setup/setup.h"
 #include "state/routines.h"
@@ -81,8 +82,11 @@ void SaveWindowStep() {
         if (const int k = SlotRowUnderPointer(); k != 0) {
             G.LoopI = k;
             WriteSaveFile();
-            G.MsgBoxId = 78;
-            ShowMsgBox();
+            // "Saved" only when it was; a failed save has had the runtime's report.
+            if (SaveWritten()) {
+                G.MsgBoxId = 78;
+                ShowMsgBox();
+            }
             NextStep = Step::PlayerLoop;
             return;
         }

@@ -173,6 +173,42 @@ TEST_F(SaveFileTest, MissingSlotsAndFolderAreCreatedEmptyWithoutTouchingOthers) 
     EXPECT_EQ(CrLfLines(ReadBytes(game_.slot(3))).size(), 3147u);
 }
 
+// A slot that cannot be written or completed is reported once, keeps what it held, and the
+// save says it failed; a good save says it succeeded.
+TEST_F(SaveFileTest, ASaveThatFailsIsReportedOnceAndKnownAsFailed) {
+    FillDistinctState();
+    WriteBytes(game_.slot(4), "old\r\n");
+    Save(4);
+    EXPECT_TRUE(SaveWritten());
+    EXPECT_TRUE(script::errors().empty());
+
+    // A folder where the slot file should be: every value would raise its own report.
+    fs::remove(game_.slot(2));
+    fs::create_directory(game_.slot(2));
+    Save(2);
+    EXPECT_FALSE(SaveWritten());
+    EXPECT_EQ(script::errors().size(), 1u);
+    EXPECT_EQ(ErrorCount(kErrFileAccess), 1);
+    EXPECT_TRUE(fs::is_directory(game_.slot(2)));
+
+    // A full disk, played by a file size limit: the close fails and the old game stays.
+    script::clear_errors();
+    WriteBytes(game_.slot(5), "old\r\n");
+    auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save(5);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(SaveWritten());
+    EXPECT_EQ(ErrorCount(kErrFileAccess), 1);
+    EXPECT_EQ(script::errors().size(), 1u);
+    EXPECT_EQ(ReadBytes(game_.slot(5)), "old\r\n");
+}
+
 // A damaged slot gives the runtime's reports and the values the reader leaves; it never hangs
 // or crashes. Values 1-5 are overwritten again later in the file, so 6 on are compared.
 TEST_F(SaveFileTest, DamagedFilesGiveTheirReportsAndValues) {

@@ -207,6 +207,29 @@ TEST_F(ScreensTest, SaveRowsTouchAndAnEmptyRowIsSavedInto) {
     EXPECT_EQ(G.SaveSlotInfo[5].Month, 5);
 }
 
+// "Game saved." follows a save that reached its slot, never one that failed.
+TEST_F(ScreensTest, OnlyASaveThatWorkedSaysSo) {
+    StartPlaying(2);
+    ReadSlotHeads();
+    fs::remove(game_->slot(3));
+    fs::create_directory(game_->slot(3));  // a slot that cannot be written
+    bool savedShown = false;
+    script::on_frame([&](long) { savedShown |= G.MsgBoxId == 78; });
+    struct Case {
+        int slot;
+        bool saved;
+    };
+    for (const Case c : {Case{3, false}, Case{1, true}}) {
+        savedShown = false;
+        script::clear_errors();
+        Press(kRowX, RowY(c.slot));
+        ASSERT_EQ(RunOnly(Step::SaveWindow), Step::PlayerLoop);
+        EXPECT_EQ(savedShown, c.saved) << "slot " << c.slot;
+        EXPECT_EQ(script::errors().size(), c.saved ? 0u : 1u) << "slot " << c.slot;
+    }
+    script::on_frame(nullptr);
+}
+
 TEST_F(ScreensTest, SystemMenuChoicesAndTheRightButton) {
     StartPlaying(1);
 
