@@ -1,4 +1,6 @@
 // An era's three data files fill the game tables; its name pictures and face 100 follow.
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "setup/setup.h"
@@ -9,15 +11,28 @@ namespace {
 
 std::string EraFolder() { return "Data\\Time" + rt_str_integer(G.Era); }
 
+// Every era choice and every loaded game loads the era pictures again, and the runtime keeps
+// every picture it has loaded: a file loaded before is reused, so going back and forth
+// between the era and kingdom choices, or loading game after game, does not eat memory.
+Pic LoadEraPic(const std::string& name) {
+    static std::map<std::string, Pic> loaded;
+    std::error_code ec;
+    const std::string file = std::filesystem::absolute(rt_native_path(name), ec).string();
+    if (auto it = loaded.find(file); it != loaded.end() && rt_image_width(it->second) > 0) return it->second;
+    const Pic pic = rt_load_image(name);
+    if (pic > 0) loaded[file] = pic;
+    return pic;
+}
+
 void LoadEraNamePics() {
     for (int c = 1; c <= 3; ++c)
         for (int g = 1; g <= 110; ++g)
-            G.PicGsName[c][g] = rt_load_image("Pics\\Chars\\GS-names\\time" + rt_str_integer(G.Era) +
-                                              "\\color" + rt_str_integer(c) + "\\GS" +
-                                              rt_str_integer(g) + ".png");
+            G.PicGsName[c][g] = LoadEraPic("Pics\\Chars\\GS-names\\time" + rt_str_integer(G.Era) +
+                                           "\\color" + rt_str_integer(c) + "\\GS" +
+                                           rt_str_integer(g) + ".png");
 }
 
-void LoadEraFace() { G.PicFace[100] = rt_load_image("Pics\\Faces\\Face 100" + rt_str_integer(G.Era)); }
+void LoadEraFace() { G.PicFace[100] = LoadEraPic("Pics\\Faces\\Face 100" + rt_str_integer(G.Era)); }
 
 }  // namespace
 
@@ -89,7 +104,7 @@ void LoadEraData() {
 
 void ReloadGeShaPics() {
     for (int g = 1; g <= 110; ++g)
-        if (g != 100) G.PicFace[g] = rt_load_image("Pics\\Faces\\Face" + rt_str_integer(g));
+        if (g != 100) G.PicFace[g] = LoadEraPic("Pics\\Faces\\Face" + rt_str_integer(g));
     LoadEraNamePics();
     LoadEraFace();
 }

@@ -81,12 +81,16 @@ TEST(EraData, EveryEraLoadsWithItsCountsDateAndPictures) {
                 ASSERT_GT(rt_image_width(G.PicGsName[c][g]), 0) << "name " << c << "/" << g;
         EXPECT_GT(rt_image_width(G.PicFace[100]), 0);
 
-        // A second game of the same era starts again from the file's bases.
+        // A second game of the same era starts again from the file's bases, and reuses the
+        // pictures already loaded instead of piling up copies of them.
         std::vector<std::pair<int, int>> counts;
         for (int k = 1; k <= 30; ++k) counts.emplace_back(G.Kingdom[k].CityCount, G.Kingdom[k].GeShaCount);
+        const Pic name = G.PicGsName[3][110], face = G.PicFace[100];
         LoadEraData();
         for (int k = 1; k <= 30; ++k)
             EXPECT_EQ(std::make_pair(int{G.Kingdom[k].CityCount}, int{G.Kingdom[k].GeShaCount}), counts[k - 1]);
+        EXPECT_EQ(G.PicGsName[3][110], name);
+        EXPECT_EQ(G.PicFace[100], face);
     }
 }
 
@@ -117,7 +121,11 @@ TEST(EraData, CountsAddToTheFileBases) {
         std::ofstream g(era / "GeSha.dat");
         for (int i = 1; i <= 108; ++i) {
             const int kingdom = i <= 4 ? 1 : i <= 6 ? 2 : 0;  // 4 in kingdom 1, 2 in fallen 2
-            g << "2," << 20 << "," << kingdom << ",2,1,50,100,0,10,20,30";
+            if (i == 1) {  // halves: integers round to even, a real keeps its fraction
+                g << "2,2.5,1,2,1,3.5,100,0,2.5,20,30";
+            } else {
+                g << "2," << 20 << "," << kingdom << ",2,1,50,100,0,10,20,30";
+            }
             for (int s = 0; s < 12; ++s) g << ",0";
             g << ",1,0,0\r\n";
         }
@@ -142,6 +150,9 @@ TEST(EraData, CountsAddToTheFileBases) {
     EXPECT_EQ(G.Kingdom[3].CityCount, 0);
     EXPECT_EQ(G.Kingdom[1].Money, 5000);
     EXPECT_EQ(G.GeSha[108].Ability[3], 30);
+    EXPECT_EQ(G.GeSha[1].Age, 2);
+    EXPECT_EQ(G.GeSha[1].Loyalty, 4);
+    EXPECT_EQ(G.GeSha[1].Ability[1], 2.5);
     EXPECT_EQ(G.Year, 1700);
     EXPECT_EQ(G.Month, 8);
     EXPECT_EQ(G.Season, 3);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,10 @@ bool GameFolderReady();
 // A tiny world: kingdom 1 (the player's) owns city 1, kingdom 2 owns city 2, the two cities
 // are neighbours; GeSha 1 is king of 1, GeSha 2 king of 2; both are adult.
 void SmallWorld();
+
+// A picture of one colour, w x h pixels, written as PNG and loaded; made once per colour and
+// size in a run.
+Pic SolidPic(uint32_t argb, int w, int h);
 
 // Thrown out of a frame hook to end a run from the test.
 struct RunDone {};

@@ -90,6 +90,28 @@ TEST(StartMenu, PressTargets) {
     }
 }
 
+// New game: the menu window disappears from the shown page, then 1.5 s pass before the era
+// choice.
+TEST(StartMenu, NewGameClearsTheMenuThenPauses) {
+    flowtest::FreshRun();
+    G.PicStartBG = flowtest::SolidPic(0xFF808080, 800, 600);
+    G.PicBeginWin = flowtest::SolidPic(0xFF4080C0, 200, 100);
+    double lastCopy = 0;
+    uint32_t menuFirst = 0;
+    script::on_frame([&](long frame) {
+        lastCopy = script::now();
+        if (frame == 1) {
+            menuFirst = script::shown_pixel(400, 300);
+            script::mouse(400, 290, true);
+        }
+    });
+    StartMenuLoopStep();
+    EXPECT_EQ(NextStep, Step::EraChoice);
+    EXPECT_EQ(menuFirst, 0xFF4080C0u);
+    EXPECT_EQ(script::shown_pixel(400, 300), 0xFF808080u);
+    EXPECT_GE(script::now() - lastCopy, 1.5);
+}
+
 // The era choice shows the story of the last era button the pointer rested on; a left press
 // outside the buttons does nothing, the right button goes back to the start menu.
 TEST(EraChoice, HoverPressAndBack) {
@@ -112,6 +134,23 @@ TEST(EraChoice, HoverPressAndBack) {
     EXPECT_EQ(eras[5], 3);
     EXPECT_EQ(eras[7], 3);
     EXPECT_EQ(NextStep, Step::StartMenuLoop);
+}
+
+// A left press on an era button chooses it and reads its files before the kingdom choice.
+TEST(EraChoice, PressReadsTheEra) {
+    if (!flowtest::GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
+    flowtest::FreshRun();
+    rt_enter_program_folder();
+    rt_chdir(".\\Tolvaranth");
+    script::on_frame([](long frame) {
+        if (frame == 2) script::mouse(218, 287, true);  // era 3's corner
+    });
+    EraChoiceStep();
+    EXPECT_EQ(NextStep, Step::KingdomChoice);
+    EXPECT_EQ(G.Era, 3);
+    EXPECT_EQ(G.Year, 1627);
+    EXPECT_EQ(G.Month, 6);
+    EXPECT_TRUE(script::errors().empty());
 }
 
 // The kingdom list scrolls one row per accepted press and stops at its end; "no" in the
@@ -140,6 +179,29 @@ TEST(KingdomChoice, ScrollRefuseAndBack) {
     EXPECT_EQ(G.ListFirst, 6);
     EXPECT_EQ(G.ListLast, 15);
     EXPECT_EQ(NextStep, Step::EraChoice);
+}
+
+// A list left following the pointer by an earlier screen follows it from the first frame; the
+// confirmed row's kingdom is the player's, and yes shows the welcome and fades out.
+TEST(KingdomChoice, ConfirmTheRowUnderThePointer) {
+    flowtest::FreshRun();
+    for (int k = 1; k <= 30; ++k) G.Kingdom[k].Alive = k % 2;  // 1, 3, 5, ...
+    G.HoverOn = 1;
+    int firstSel = -1, frame = 0;
+    bool welcome = false;
+    script::mouse(300, 80 + 19 * 2 + 5, true);  // the third row, held from the start
+    script::on_frame([&](long) {
+        ++frame;
+        if (frame == 1) firstSel = G.ListSel;
+        if (G.MsgBoxId == 80) welcome = true;
+        if (frame == 3) script::mouse(372, 324, true);  // yes
+    });
+    KingdomChoiceStep();
+    EXPECT_EQ(firstSel, 3);
+    EXPECT_EQ(G.PlayerKingdom, 5);
+    EXPECT_TRUE(welcome);
+    EXPECT_EQ(G.FadeScreen, 2);
+    EXPECT_EQ(NextStep, Step::NewGame);
 }
 
 // Until its lists exist, the information menu's items do nothing; the right button closes it.
@@ -198,6 +260,9 @@ TEST(PlayerFrame, PressTargets) {
         {"used visit", 350, 510, [] { G.CmdDone[3] = 1; }, Step::TurnFrame},
         {"disabled recruit", 440, 560, [] {}, Step::TurnFrame},
         {"between buttons", 205, 500, [] {}, Step::TurnFrame},
+        {"usable visit", 350, 510, [] {}, Step::PlayerLoop},  // the command returns to the frame
+        {"Msg button's far corner", 194, 167, [] {}, Step::InfoMenu},
+        {"between Msg and Sys", 198, 157, [] {}, Step::TurnFrame},
     };
     for (const Case& c : cases) {
         flowtest::FreshRun();
@@ -247,6 +312,39 @@ TEST(PlayerFrame, NoticeOnceAndEndOfTurnQuestion) {
     EXPECT_EQ(notices, 1);
     EXPECT_GT(frame, 302);
     EXPECT_EQ(G.TurnKingdom, 2);
+}
+
+// The end-of-turn question: the right button does nothing, no comes back after 0.1 s, yes
+// goes on to the end of the turn at once.
+TEST(PlayerFrame, EndOfTurnQuestionAnswers) {
+    struct Case {
+        int x;
+        Step expected;
+        double minPause, maxPause;
+    };
+    for (const Case& c : {Case{420, Step::PlayerLoop, 0.1, 0.2}, Case{372, Step::EndOfTurn, 0, 0}}) {
+        flowtest::FreshRun();
+        flowtest::SmallWorld();
+        TurnFrame();
+        G.TurnMsgPending = 0;
+        script::mouse(640, 560, true);  // button 12
+        int frame = 0;
+        double pressed = 0;
+        script::on_frame([&](long) {
+            ++frame;
+            if (frame == 2) script::mouse(c.x, 324, false, true);
+            if (frame == 4) {
+                script::mouse(c.x, 324, true);
+                pressed = script::now();
+            }
+        });
+        PlayerLoop();
+        EXPECT_EQ(NextStep, c.expected) << c.x;
+        EXPECT_GE(frame, 5) << c.x;
+        const double pause = script::now() - pressed;
+        EXPECT_GE(pause, c.minPause) << c.x;
+        EXPECT_LE(pause, c.maxPause + 1.0 / 120) << c.x;
+    }
 }
 
 }  // namespace
