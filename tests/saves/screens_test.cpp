@@ -1,4 +1,5 @@
 // The system menu and the save and load windows, driven by the mouse on the scripted backend.
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -259,6 +260,51 @@ TEST_F(ScreensTest, SystemMenuChoicesAndTheRightButton) {
     EXPECT_GE(script::frames(), 6);
     EXPECT_TRUE(SameStored(StoredValues(), before));
     EXPECT_TRUE(script::errors().empty()) << script::errors().front().message;
+}
+
+// Each figure of a used bar sits in its own column: changing one field changes pixels only
+// inside its place on the bar's text row (slot 3: row y 316, glyphs 16 pixels high).
+TEST_F(ScreensTest, UsedBarShowsEachFigureInItsColumn) {
+    for (int k = 1; k <= 5; ++k) G.SaveSlotInfo[k] = SaveSlotSummary{};
+    SaveSlotSummary base{};
+    base.Year = 1626;
+    base.Month = 4;
+    base.Kingdom = 12;
+    base.CityCount = 9;
+    base.GeShaCount = 5;
+    auto draw = [](const SaveSlotSummary& s) {
+        G.SaveSlotInfo[3] = s;
+        std::fill_n(rt_drawing_page(), kScreenW * kScreenH, 0xFF000000u);
+        DrawSaveWin();
+        return std::vector<uint32_t>(rt_drawing_page(), rt_drawing_page() + kScreenW * kScreenH);
+    };
+    const auto before = draw(base);
+    struct Case {
+        const char* name;
+        Int SaveSlotSummary::*field;
+        Int value;
+        int x1, x2, y1, y2;  // where the change may show, inclusive
+    } cases[] = {
+        {"year", &SaveSlotSummary::Year, 1777, 178, 209, 316, 331},
+        {"month", &SaveSlotSummary::Month, 8, 235, 242, 316, 331},
+        {"kingdom flag and name", &SaveSlotSummary::Kingdom, 13, 288, 383, 316, 331},
+        {"city count", &SaveSlotSummary::CityCount, 7, 497, 504, 316, 331},
+        {"GeSha count", &SaveSlotSummary::GeShaCount, 3, 600, 607, 316, 331},
+    };
+    for (const Case& c : cases) {
+        SaveSlotSummary changed = base;
+        changed.*c.field = c.value;
+        const auto after = draw(changed);
+        int x1 = kScreenW, x2 = -1, y1 = kScreenH, y2 = -1;
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x)
+                if (before[y * kScreenW + x] != after[y * kScreenW + x]) {
+                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+                }
+        ASSERT_GE(x2, 0) << c.name << " changed nothing";
+        EXPECT_TRUE(x1 >= c.x1 && x2 <= c.x2 && y1 >= c.y1 && y2 <= c.y2)
+            << c.name << " changed x " << x1 << "-" << x2 << ", y " << y1 << "-" << y2;
+    }
 }
 
 // A picture to look at: the save window over the game with used and empty slots.
