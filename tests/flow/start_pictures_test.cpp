@@ -94,7 +94,9 @@ TEST_F(StartPictures, EraChoiceFrame) {
         EXPECT_EQ(Drawn(219, l.buttonY), kStorySelect);
         EXPECT_EQ(Drawn(33, l.buttonY + 49), kStorySelect);
         for (int other = 1; other <= 4; ++other) {
-            if (other != era) EXPECT_EQ(Drawn(100, looks[other].buttonY + 20), kStorySelect) << other;
+            if (other != era) {
+                EXPECT_EQ(Drawn(100, looks[other].buttonY + 20), kStorySelect) << other;
+            }
         }
 
         EXPECT_EQ(Drawn(256, 68), StoryColour(era));
