@@ -2,14 +2,9 @@
 // file format; writing and reading walk the same list so the two can never drift apart.
 #include "flow/save_slots.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -27,32 +22,6 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kSlots; }
 bool g_saveWritten = false;
 
 bool FolderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
-
-// What stands in the way of replacing the slot file, as the runtime would report it when
-// opening it for writing; 0 when nothing does.
-int SlotWriteProblem(const std::string& path) {
-    const std::string folder = rt_native_path("Save");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return kErrPathNotFound;
-    if (!FolderWritable(folder)) return kErrFileAccess;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : kErrFileAccess;
-    return S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) == 0 ? 0 : kErrFileAccess;
-}
-
-// The text the runtime writes for a value.
-std::string ValueText(Int v) { return rt_ltrim(rt_str_integer(v)); }
-std::string ValueText(Real v) { return rt_ltrim(rt_str_double(v)); }
-
-// The bytes of a file; empty when it cannot be read.
-std::string ReadBytes(const std::string& path) {
-    try {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 // Visits every stored variable in file order. Each reference is taken only when its turn
 // comes, so values 4 and 5 land in the kingdom that value 3 has just named.
@@ -144,25 +113,14 @@ void WriteSaveFile() {
     // report for every value.
     std::error_code ec;
     std::filesystem::create_directory(rt_native_path("Save"), ec);
-    const std::string name = SlotFileName(slot);
-    const std::string path = rt_native_path(name);
-    // A slot that cannot be written is reported once, not once for each of its values.
-    if (const int problem = SlotWriteProblem(path)) {
-        rt_error(problem);
-        return;
-    }
     // The runtime writes a temporary file and renames it over the slot on close, so the old
-    // game survives a program that dies half-way.
-    std::string written;
-    rt_open_output(kSlotFile, name);
-    WalkSaveFile([&written](auto& v) {
-        rt_write(kSlotFile, v);
-        written += ValueText(v);
-        written += "\r\n";
-    });
-    rt_close(kSlotFile);
+    // game survives a program that dies half-way. A slot that cannot be opened is reported
+    // once, not once for each of its values.
+    rt_open_output(kSlotFile, SlotFileName(slot));
+    if (!rt_file_open(kSlotFile)) return;
+    WalkSaveFile([](auto& v) { rt_write(kSlotFile, v); });
     // A save that could not be completed (a full disk) leaves the old slot in place.
-    g_saveWritten = ReadBytes(path) == written;
+    g_saveWritten = rt_close(kSlotFile);
 }
 
 bool SaveWritten() { return g_saveWritten; }

@@ -353,10 +353,17 @@ void rt_open_output(int fileNo, std::string_view name, RtLoc where) {
     f->temp = temp;
 }
 
-void rt_close(int fileNo, RtLoc where) {
+bool rt_close(int fileNo, RtLoc where) {
     FileSlot* f = slot(fileNo);
-    if (!f || f->mode == FileSlot::kClosed) return;
-    if (!finish(*f)) rt_error(kErrFileAccess, where);
+    if (!f || f->mode == FileSlot::kClosed) return true;
+    if (finish(*f)) return true;
+    rt_error(kErrFileAccess, where);
+    return false;
+}
+
+bool rt_file_open(int fileNo) {
+    FileSlot* f = slot(fileNo);
+    return f && f->mode != FileSlot::kClosed;
 }
 
 void rt_input(int fileNo, int16_t& v, RtLoc where) {

@@ -96,8 +96,10 @@ void rt_open_input(int fileNo, std::string_view name, RtLoc where = RtLoc::curre
 // program that dies while writing never leaves a half-written file.
 void rt_open_output(int fileNo, std::string_view name, RtLoc where = RtLoc::current());
 // Closing a file that is not open is silent. A written file that could not be completed
-// (disk full) keeps its old contents and reports "Path/File access error".
-void rt_close(int fileNo, RtLoc where = RtLoc::current());
+// (disk full) keeps its old contents and reports "Path/File access error"; the result says
+// whether the file closed cleanly.
+bool rt_close(int fileNo, RtLoc where = RtLoc::current());
+bool rt_file_open(int fileNo);  // whether the file number holds an open file
 // The number reader: a failed read stores 0 before its error report.
 void rt_input(int fileNo, int16_t& v, RtLoc where = RtLoc::current());
 void rt_input(int fileNo, double& v, RtLoc where = RtLoc::current());
