@@ -5,12 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "support/solid_picture.h"
 
 namespace fx {
 
@@ -21,26 +16,6 @@ uint32_t BelongToColour(int set, int k) { return 0xFF00C000u | (uint32_t(set) <<
 uint32_t CityNameColour(int set, int c) { return 0xFFC00000u | (uint32_t(set) << 8) | uint32_t(c); }
 uint32_t SkillNameColour(int s) { return 0xFF404000u | uint32_t(s); }
 uint32_t MarkColour(int entry) { return 0xFF500050u | (uint32_t(entry) << 8); }
-
-namespace {
-
-// Pictures outlive a backend's reinstall, so the solid pictures are made once per run.
-std::map<std::tuple<uint32_t, int, int>, Pic> gSolids;
-
-const std::filesystem::path& SolidDir() {
-    static const std::filesystem::path dir = [] {
-        char tmpl[] = "/tmp/tol_solids_XXXXXX";
-        std::filesystem::path made = mkdtemp(tmpl) ? tmpl : "/tmp";
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(SolidDir(), ec);
-        });
-        return made;
-    }();
-    return dir;
-}
-
-}  // namespace
 
 void Screen::SetUp() {
     char tmpl[] = "/tmp/tol_interface_XXXXXX";
@@ -58,23 +33,7 @@ void Screen::TearDown() {
     std::filesystem::remove_all(dir_, ec);
 }
 
-Pic Screen::Solid(uint32_t argb, int w, int h) {
-    const auto key = std::make_tuple(argb, w, h);
-    if (auto it = gSolids.find(key); it != gSolids.end() && rt_image_width(it->second) == w) return it->second;
-    std::vector<uint8_t> rgba(size_t(w) * h * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = uint8_t(argb >> 16);
-        rgba[i + 1] = uint8_t(argb >> 8);
-        rgba[i + 2] = uint8_t(argb);
-        rgba[i + 3] = uint8_t(argb >> 24);
-    }
-    const std::string path = (SolidDir() / ("solid" + std::to_string(gSolids.size()) + ".png")).string();
-    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4), 0);
-    const Pic pic = rt_load_image(path);
-    EXPECT_GT(pic, 0) << path;
-    gSolids[key] = pic;
-    return pic;
-}
+Pic Screen::Solid(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
 
 void Screen::UseSolidPictures() {
     G.PicBGInGame = Solid(kBG);
