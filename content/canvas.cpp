@@ -292,7 +292,10 @@ struct Mask {
 int ascent_px(FT_Face f) { return int((f->size->metrics.ascender + 63) >> 6); }
 int descent_px(FT_Face f) { return int((-f->size->metrics.descender + 63) >> 6); }
 
-int measure(FT_Face f, const std::u32string& t) {
+// Walks the glyphs of a line with kerning; `at` sees each loaded glyph with its pen position
+// (26.6 fixed point) before the pen moves on. Returns the pen at the end.
+template <class At>
+FT_Pos walk_glyphs(FT_Face f, const std::u32string& t, At&& at) {
     FT_Pos pen = 0;
     FT_UInt prev = 0;
     bool kern = FT_HAS_KERNING(f);
@@ -304,10 +307,15 @@ int measure(FT_Face f, const std::u32string& t) {
             pen += k.x;
         }
         if (FT_Load_Glyph(f, gi, kLoadFlags)) continue;
+        at(f->glyph, pen);
         pen += f->glyph->advance.x;
         prev = gi;
     }
-    return int((pen + 32) >> 6);
+    return pen;
+}
+
+int measure(FT_Face f, const std::u32string& t) {
+    return int((walk_glyphs(f, t, [](FT_GlyphSlot, FT_Pos) {}) + 32) >> 6);
 }
 
 Mask render(FT_Face f, const std::u32string& t, int pad) {
@@ -318,34 +326,20 @@ Mask render(FT_Face f, const std::u32string& t, int pad) {
     m.w = m.width + 2 * pad + 4;
     m.h = asc + desc + 2 * pad + 2;
     m.a.assign(size_t(m.w) * m.h, 0.0f);
-    FT_Pos pen = 0;
-    FT_UInt prev = 0;
-    bool kern = FT_HAS_KERNING(f);
-    for (char32_t ch : t) {
-        FT_UInt gi = FT_Get_Char_Index(f, ch);
-        if (kern && prev && gi) {
-            FT_Vector k;
-            FT_Get_Kerning(f, prev, gi, FT_KERNING_DEFAULT, &k);
-            pen += k.x;
-        }
-        if (FT_Load_Glyph(f, gi, kLoadFlags)) continue;
-        FT_GlyphSlot g = f->glyph;
-        if (FT_Render_Glyph(g, FT_RENDER_MODE_NORMAL) == 0) {
-            const FT_Bitmap& bm = g->bitmap;
-            int ox = pad + int((pen + 32) >> 6) + g->bitmap_left;
-            int oy = pad + asc - g->bitmap_top;
-            for (unsigned r = 0; r < bm.rows; ++r)
-                for (unsigned cidx = 0; cidx < bm.width; ++cidx) {
-                    int x = ox + int(cidx), y = oy + int(r);
-                    if (x < 0 || y < 0 || x >= m.w || y >= m.h) continue;
-                    float v = bm.buffer[r * bm.pitch + cidx] / 255.0f;
-                    float& d = m.a[size_t(y) * m.w + x];
-                    d = std::min(1.0f, d + v);
-                }
-        }
-        pen += g->advance.x;
-        prev = gi;
-    }
+    walk_glyphs(f, t, [&](FT_GlyphSlot g, FT_Pos pen) {
+        if (FT_Render_Glyph(g, FT_RENDER_MODE_NORMAL) != 0) return;
+        const FT_Bitmap& bm = g->bitmap;
+        int ox = pad + int((pen + 32) >> 6) + g->bitmap_left;
+        int oy = pad + asc - g->bitmap_top;
+        for (unsigned r = 0; r < bm.rows; ++r)
+            for (unsigned cidx = 0; cidx < bm.width; ++cidx) {
+                int x = ox + int(cidx), y = oy + int(r);
+                if (x < 0 || y < 0 || x >= m.w || y >= m.h) continue;
+                float v = bm.buffer[r * bm.pitch + cidx] / 255.0f;
+                float& d = m.a[size_t(y) * m.w + x];
+                d = std::min(1.0f, d + v);
+            }
+    });
     return m;
 }
 
