@@ -19,7 +19,7 @@ struct Game {
 class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(std::vector<Game>& games) : games_(games) {
-        if (const char* dir = std::getenv("TOL_FLOW_SHOTS")) shots_ = dir;
+        if (const char* dir = std::getenv("TOL_SHOTS")) shots_ = dir;
     }
 
     void Frame() {

@@ -1,5 +1,5 @@
 // Frames of the real pictures saved as PNG for a person to look at; run on demand with
-// --gtest_also_run_disabled_tests (TOL_FRAMES_DIR chooses the folder, /tmp/tol_frames by default).
+// --gtest_also_run_disabled_tests (TOL_SHOTS chooses the folder, /tmp/tol_frames by default).
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,7 +9,7 @@
 namespace {
 
 std::string FramesDir() {
-    const char* env = std::getenv("TOL_FRAMES_DIR");
+    const char* env = std::getenv("TOL_SHOTS");
     std::string dir = env ? env : "/tmp/tol_frames";
     std::filesystem::create_directories(dir);
     return dir + "/";

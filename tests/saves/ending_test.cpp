@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "saves_fixture.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
         if (G.MsgBoxId == 41) notice = true;
         if (G.MsgBoxId != 0 && G.MsgBoxId != lastMsg) shown.push_back(G.MsgBoxId);
         if (G.DialogId != 0 && G.DialogId != lastDialog) shown.push_back(1000 + G.DialogId);
-        if (G.MsgBoxId == 84 && lastMsg != 84) script::save_png("/tmp/f2-ending-message84.png");
-        if (G.DialogId == 60 && lastDialog != 60) script::save_png("/tmp/f2-ending-dialog60.png");
-        if (lastMsg == 90 && ++framesAfterMessages == 128) script::save_png("/tmp/f2-ending-fade-to-black.png");
+        if (G.MsgBoxId == 84 && lastMsg != 84) testsupport::SaveShot("ending-message84");
+        if (G.DialogId == 60 && lastDialog != 60) testsupport::SaveShot("ending-dialog60");
+        if (lastMsg == 90 && ++framesAfterMessages == 128) testsupport::SaveShot("ending-fade-to-black");
         if (G.MsgBoxId != 0) lastMsg = G.MsgBoxId;
         lastDialog = G.DialogId;
         if (G.TenShuX == 800 && scrollStart < 0) {
@@ -72,18 +73,18 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
                                     Black(script::shown_pixel(799, 599));
             script::mouse(400, 300, false);
         }
-        if (G.TenShuX == kScreenW / 2) script::save_png("/tmp/f2-ending-scroll-enters.png");
-        if (G.TenShuX == -3000) script::save_png("/tmp/f2-ending-scroll.png");
+        if (G.TenShuX == kScreenW / 2) testsupport::SaveShot("ending-scroll-enters");
+        if (G.TenShuX == -3000) testsupport::SaveShot("ending-scroll");
         if (G.TenShuX == -6085 && scrollEnd < 0) {
             scrollEnd = script::now();
-            script::save_png("/tmp/f2-ending-rest.png");
+            testsupport::SaveShot("ending-rest");
             restBlackAround = Black(script::shown_pixel(400, 68)) && Black(script::shown_pixel(400, 531));
             for (int x = 0; x < kScreenW; x += 7)
                 for (int y = 69; y <= 530; y += 13) restPicture |= !Black(script::shown_pixel(x, y));
             script::mouse(400, 300, true);  // the button that starts the closing fade
         }
         if (scrollEnd >= 0) closingAlphas.push_back(G.BlinkAlpha);
-        if (scrollEnd >= 0 && G.BlinkAlpha == 128) script::save_png("/tmp/f2-ending-closing-fade.png");
+        if (scrollEnd >= 0 && G.BlinkAlpha == 128) testsupport::SaveShot("ending-closing-fade");
         if (scrollEnd >= 0 && G.BlinkAlpha == 255) closingBlack = Black(script::shown_pixel(400, 300));
     });
 

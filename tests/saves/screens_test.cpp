@@ -4,6 +4,7 @@
 #include <set>
 
 #include "saves_fixture.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ TEST_F(ScreensTest, SaveWindowPicture) {
     ReadSlotHeads();
     script::mouse(kRowX, 250);
     PressLater(2, kCancelX, kCancelY);
-    script::when([] { return script::frames() >= 1; }, [] { script::save_png("/tmp/f2-save-window.png"); });
+    script::when([] { return script::frames() >= 1; }, [] { testsupport::SaveShot("save-window"); });
     ASSERT_EQ(RunOnly(Step::SaveWindow), Step::PlayerLoop);
 
     // Used bar 1 shows its year in white from x 178; empty bar 2 shows no text.
