@@ -287,15 +287,23 @@ void write_text(int fileNo, const std::string& text, const RtLoc& where) {
     }
 }
 
-}  // namespace
-
-void rt_open_input(int fileNo, std::string_view name, RtLoc where) {
+// The slot a file is about to open in, with whatever it held closed; null (reported) for a
+// bad number or an empty name.
+FileSlot* fresh_slot(int fileNo, std::string_view name, const RtLoc& where) {
     FileSlot* f = slot(fileNo);
     if (!f || name.empty()) {
         rt_error(kErrBadFileNumber, where);
-        return;
+        return nullptr;
     }
     finish(*f);
+    return f;
+}
+
+}  // namespace
+
+void rt_open_input(int fileNo, std::string_view name, RtLoc where) {
+    FileSlot* f = fresh_slot(fileNo, name, where);
+    if (!f) return;
     std::string path = rt_native_path(name);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st{};
@@ -325,12 +333,8 @@ void rt_open_input(int fileNo, std::string_view name, RtLoc where) {
 }
 
 void rt_open_output(int fileNo, std::string_view name, RtLoc where) {
-    FileSlot* f = slot(fileNo);
-    if (!f || name.empty()) {
-        rt_error(kErrBadFileNumber, where);
-        return;
-    }
-    finish(*f);
+    FileSlot* f = fresh_slot(fileNo, name, where);
+    if (!f) return;
     std::string path = rt_native_path(name);
     if (!is_dir(parent_of(path))) {
         rt_error(missing_error(path), where);
