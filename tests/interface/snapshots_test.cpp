@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "flow/steps.h"
 
 namespace {
 
@@ -40,14 +41,8 @@ TEST(Snapshots, DISABLED_SaveFramesForReview) {
     // The player's frame with the pointer over the king's city.
     const CityRecord& home = G.City[G.GeSha[G.PlayerKing].City];
     script::mouse((home.HitX1 + home.HitX2) / 2, (home.HitY1 + home.HitY2) / 2);
-    G.CmdHover = 0;
-    PollMouse();
-    DrawMap();
-    DrawCityHover();
-    DrawKingdomPanel();
-    DrawSeasonBar();
-    DrawCmdButtons();
-    rt_screen_copy();
+    G.TurnMsgPending = 0;
+    PlayerLoop();  // one frame of the player's turn
     Save("ingame_hover");
 
     script::mouse(500, 510);  // over the search button
