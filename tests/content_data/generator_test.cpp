@@ -27,8 +27,9 @@ std::map<std::string, std::string> Files(const fs::path& root) {
 }
 
 int Generate(const fs::path& tables, const fs::path& out) {
-    std::string cmd = "\"" + std::string(TOL_BUILD_DIR) + "/content/tolcontent\" \"" + tables.string() + "\" \"" +
-                      out.string() + "\" > /dev/null";
+    std::string cmd = std::string(TOL_BUILD_DIR) + "/content/tolcontent";
+    cmd.insert(0, 1, '"');
+    cmd += "\" \"" + tables.string() + "\" \"" + out.string() + "\" > /dev/null";
     return std::system(cmd.c_str());
 }
 
