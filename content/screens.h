@@ -71,6 +71,10 @@ TextStyle caption(float size);  // column headings and small labels
 
 // A lacquer panel over x1..x2, y1..y2 (inclusive) with a gold trim; `corner` rounds it.
 void panel(Image& img, int x1, int y1, int x2, int y2, float corner = 6.0f, bool opaque = true);
+// The gold double frame of a 64x80 face well whose face the game draws at (x, y).
+void face_frame(Image& img, int x, int y);
+// A cord sagging from (x1, y) to (x2, y) by `sag` at its middle, drawn in 40 pieces.
+void sagging_cord(Image& img, float x1, float x2, float y, float sag, uint32_t colour);
 // A darker recessed field (list rows, number areas) with a thin gold-brown rim.
 void inset(Image& img, int x1, int y1, int x2, int y2);
 // A small button face over x1..x2, y1..y2 with a centred label.

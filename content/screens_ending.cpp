@@ -116,12 +116,7 @@ void lantern_string(Image& img, float x1, float x2, float y, float sag, uint32_t
     Rng r(seed);
     float nt = night((x1 + x2) / 2);
     int n = int((x2 - x1) / 26);
-    float px = x1, py = y;
-    for (int i = 1; i <= 40; ++i) {
-        float u = i / 40.0f, xx = x1 + (x2 - x1) * u, yy = y + sag * 4 * u * (1 - u);
-        line(img, px, py, xx, yy, 1.0f, argb(200, 40, 30, 30));
-        px = xx, py = yy;
-    }
+    sagging_cord(img, x1, x2, y, sag, argb(200, 40, 30, 30));
     const uint32_t colours[3] = {rgb(255, 170, 80), rgb(240, 90, 70), rgb(255, 220, 120)};
     for (int i = 1; i < n; ++i) {
         float u = float(i) / n, xx = x1 + (x2 - x1) * u, yy = y + sag * 4 * u * (1 - u) + 7;

@@ -70,10 +70,7 @@ Image kingdom_panel(const Words& w) {
     Image img(258, 180);
     panel(img, 0, 0, 257, 179, 8.0f);
     // Face at (16,16), 64x80.
-    fill_rect(img, 12, 12, 83, 99, rgb(10, 6, 10));
-    frame_rect(img, 13, 13, 82, 98, kGold, 2);
-    frame_rect(img, 15, 15, 80, 96, kGoldLo, 1);
-    fill_rect(img, 16, 16, 79, 95, kInset);
+    face_frame(img, 16, 16);
     TextStyle cap = caption(11);
     // Kingdom: flag at (100,38) 29x16, name at (131,38).
     draw_text(img, 100, 20, w.get("panel.kingdom"), cap);

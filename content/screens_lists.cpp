@@ -204,10 +204,7 @@ Image gesha_card(const Words& w) {
     Image img(324, 216);
     panel(img, 0, 0, 323, 215, 8.0f);
     // Face at (14,14).
-    fill_rect(img, 10, 10, 81, 97, rgb(10, 6, 10));
-    frame_rect(img, 11, 11, 80, 96, kGold, 2);
-    frame_rect(img, 13, 13, 78, 94, kGoldLo, 1);
-    fill_rect(img, 14, 14, 77, 93, kInset);
+    face_frame(img, 14, 14);
     TextStyle lab = caption(11);
     // Name (128,22), age (274,22); flag (129,47), kingdom (160,47), rank (279,47); city (128,72).
     fitted(img, 124, 23, w.get("card.name"), lab, 36, 2);

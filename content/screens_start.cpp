@@ -34,12 +34,7 @@ void night_land(Image& img, uint32_t seed, float horizon) {
 // A string of paper lanterns hanging across the top of a screen.
 void garland(Image& img, float x1, float x2, float y, float sag, uint32_t seed) {
     Rng r(seed);
-    float px = x1, py = y;
-    for (int i = 1; i <= 40; ++i) {
-        float u = i / 40.0f, xx = x1 + (x2 - x1) * u, yy = y + sag * 4 * u * (1 - u);
-        line(img, px, py, xx, yy, 1.0f, argb(220, 30, 20, 24));
-        px = xx, py = yy;
-    }
+    sagging_cord(img, x1, x2, y, sag, argb(220, 30, 20, 24));
     const uint32_t colours[3] = {rgb(255, 170, 80), rgb(236, 84, 64), rgb(255, 216, 120)};
     int n = int((x2 - x1) / 34);
     for (int i = 1; i < n; ++i) {

@@ -6,31 +6,38 @@
 
 namespace content::screens {
 
-TextStyle ink(float size, Font font) {
+namespace {
+
+// Light text on lacquer reads best with a soft black drop shadow.
+TextStyle shadowed(float size, Font font, uint32_t colour, int shadowAlpha) {
     TextStyle st;
     st.font = font;
     st.size = size;
-    st.color = kInk;
-    st.shadow = argb(200, 0, 0, 0);
+    st.color = colour;
+    st.shadow = argb(shadowAlpha, 0, 0, 0);
     return st;
 }
 
-TextStyle gold(float size, Font font) {
-    TextStyle st;
-    st.font = font;
-    st.size = size;
-    st.color = kGoldHi;
-    st.shadow = argb(220, 0, 0, 0);
-    return st;
+}  // namespace
+
+TextStyle ink(float size, Font font) { return shadowed(size, font, kInk, 200); }
+TextStyle gold(float size, Font font) { return shadowed(size, font, kGoldHi, 220); }
+TextStyle caption(float size) { return shadowed(size, Font::SansCondensedBold, kGold, 200); }
+
+void face_frame(Image& img, int x, int y) {
+    fill_rect(img, x - 4, y - 4, x + 67, y + 83, rgb(10, 6, 10));
+    frame_rect(img, x - 3, y - 3, x + 66, y + 82, kGold, 2);
+    frame_rect(img, x - 1, y - 1, x + 64, y + 80, kGoldLo, 1);
+    fill_rect(img, x, y, x + 63, y + 79, kInset);
 }
 
-TextStyle caption(float size) {
-    TextStyle st;
-    st.font = Font::SansCondensedBold;
-    st.size = size;
-    st.color = kGold;
-    st.shadow = argb(200, 0, 0, 0);
-    return st;
+void sagging_cord(Image& img, float x1, float x2, float y, float sag, uint32_t colour) {
+    float px = x1, py = y;
+    for (int i = 1; i <= 40; ++i) {
+        float u = i / 40.0f, xx = x1 + (x2 - x1) * u, yy = y + sag * 4 * u * (1 - u);
+        line(img, px, py, xx, yy, 1.0f, colour);
+        px = xx, py = yy;
+    }
 }
 
 int fitted(Image& img, int x, int y, std::string_view text, TextStyle st, int maxWidth, int align,

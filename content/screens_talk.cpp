@@ -137,10 +137,7 @@ Image draw_dialog(const Entry& e) {
     bool face = speaker != "none";
     if (face) {
         // Face frame: the game draws the 64x80 face at (17,17).
-        fill_rect(img, 13, 13, 84, 100, rgb(10, 6, 10));
-        frame_rect(img, 14, 14, 83, 99, kGold, 2);
-        frame_rect(img, 16, 16, 81, 97, kGoldLo, 1);
-        fill_rect(img, 17, 17, 80, 96, kInset);
+        face_frame(img, 17, 17);
         diamond(img, 48.5f, 13.5f, 3.5f, kGoldHi);
         diamond(img, 48.5f, 100.5f, 3.5f, kGoldHi);
         // Name plate: the name is drawn at (105,18); "cut" shows only its left 65 px.
