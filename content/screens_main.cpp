@@ -81,7 +81,7 @@ std::string Words::expand(std::string_view text) const {
     return out;
 }
 
-Names load_names(const Context& ctx) {
+static Names load_names(const Context& ctx) {
     const World& wd = world(ctx.tables);
     Names n;
     for (int i = 1; i <= 3; ++i) {

@@ -51,7 +51,7 @@ void EndOfTurn() {
     for (int g = 1; g <= kGeSha; ++g) G.GeSha[g].ActedThisTurn = 0;
     // Every adult but the kings wanders to a city drawn at random, whoever owns it.
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Adult == 1 && G.GeSha[g].IdKind != 1) G.GeSha[g].City = RandomInt(1, 64);
+        if (G.GeSha[g].Adult == 1 && G.GeSha[g].IdKind != 1) G.GeSha[g].City = RandomFromTo(1, 64);
 
     Pause100ms();
     NextStep = Step::TurnStart;

@@ -1,13 +1,10 @@
 // A new game: the era choice, the kingdom choice with its confirmation, and the set-up.
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
-
-bool In(int x1, int x2, int y1, int y2) {
-    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
-}
 
 // The era button under the pointer, 0 none.
 int EraButtonUnderPointer() {
@@ -78,17 +75,17 @@ void KingdomChoiceStep() {
             rt_screen_copy();
             G.HoverOn = 1;
             if (!rt_mouse_button(1)) continue;
-            if (In(620, 656, 30, 50)) {
+            if (MouseIn(Rect{620, 30, 656, 50})) {
                 Pause100ms();
                 NextStep = Step::EraChoice;
                 return;
             }
-            if (In(635, 652, 80, 97) && G.ListFirst > 1) {
+            if (MouseIn(Rect{635, 80, 652, 97}) && G.ListFirst > 1) {
                 Pause100ms();
                 --G.ListFirst;
                 --G.ListLast;
             }
-            if (In(635, 652, 251, 268) && G.ListLast < G.ListCount) {
+            if (MouseIn(Rect{635, 251, 652, 268}) && G.ListLast < G.ListCount) {
                 Pause100ms();
                 ++G.ListFirst;
                 ++G.ListLast;
@@ -107,7 +104,7 @@ void KingdomChoiceStep() {
             DrawIfKingDecideWin();
             rt_screen_copy();
             if (!rt_mouse_button(1)) continue;
-            if (In(354, 390, 314, 334)) {
+            if (MouseIn(geo::kYes)) {
                 G.MsgBoxId = 80;
                 ShowMsgBox();
                 G.FadeScreen = 2;
@@ -115,7 +112,7 @@ void KingdomChoiceStep() {
                 NextStep = Step::NewGame;
                 return;
             }
-            if (In(408, 444, 314, 334)) {
+            if (MouseIn(geo::kNo)) {
                 G.PlayerKingdom = 0;
                 break;
             }
@@ -131,7 +128,7 @@ void NewGameStep() {
         if (s.era == G.Era && s.kingdom == G.PlayerKingdom) G.GeSha[s.gesha].Loyalty = s.loyalty;
 
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == 0) G.GeSha[g].City = RandomInt(1, 64);
+        if (G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == 0) G.GeSha[g].City = RandomFromTo(1, 64);
 
     G.TurnKingdom = 1;
     G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;

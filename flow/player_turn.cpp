@@ -1,14 +1,11 @@
 // One frame of the player's turn: the win test, the turn notice, the in-game screen, and the
 // command or menu under a press. Without a press the frame goes back to the turn engine.
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
-
-bool In(int x1, int x2, int y1, int y2) {
-    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
-}
 
 // Commands 1 to 11; the twelfth is the end-of-turn question below.
 void (*const kCommands[12])() = {nullptr,  Cmd1Work,  Cmd2Alliance, Cmd3Meeting,
@@ -22,11 +19,11 @@ void EndTurnQuestion() {
         DrawCmd12Win();
         rt_screen_copy();
         if (!rt_mouse_button(1)) continue;
-        if (In(354, 390, 314, 334)) {
+        if (MouseIn(geo::kYes)) {
             NextStep = Step::EndOfTurn;
             return;
         }
-        if (In(408, 444, 314, 334)) {
+        if (MouseIn(geo::kNo)) {
             Pause100ms();
             NextStep = Step::PlayerLoop;
             return;
@@ -63,7 +60,7 @@ void PlayerLoop() {
     NextStep = Step::TurnFrame;
     if (!rt_mouse_button(1)) return;
 
-    if (In(158, 194, 147, 167)) {
+    if (MouseIn(geo::kInfoButton)) {
         NextStep = Step::InfoMenu;
         return;
     }
@@ -78,7 +75,7 @@ void PlayerLoop() {
         EndTurnQuestion();
         return;
     }
-    if (In(203, 239, 147, 167)) NextStep = Step::SystemMenu;
+    if (MouseIn(geo::kSysButton)) NextStep = Step::SystemMenu;
 }
 
 // The information menu's drop-down. Its three lists come with a later change; until then an

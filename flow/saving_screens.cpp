@@ -1,23 +1,20 @@
 // The save window and the two load windows: pick one of the five slots or cancel.
 #include "flow/save_slots.h"
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "setup/setup.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
 
-bool MouseIn(int x1, int x2, int y1, int y2) {
-    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
-}
-
-bool OnCancel() { return MouseIn(590, 626, 228, 248); }
+bool OnCancel() { return MouseIn(Rect{590, 228, 626, 248}); }
 
 // The slot row under the pointer, 0 none. The rows touch: row k spans 21 pixel rows.
 int SlotRowUnderPointer() {
     for (int k = 1; k <= kSlots; ++k) {
         const int top = 271 + 21 * (k - 1);
-        if (MouseIn(171, 626, top, top + 20)) return k;
+        if (MouseIn(Rect{171, top, 626, top + 20})) return k;
     }
     return 0;
 }

@@ -1,13 +1,10 @@
 // The system menu under the Sys button: back to the title, save, load, quit.
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
-
-bool MouseIn(int x1, int x2, int y1, int y2) {
-    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
-}
 
 // Asks whether to leave the game for the start menu; the right button does nothing here.
 void BackToTitleQuestion() {
@@ -16,13 +13,13 @@ void BackToTitleQuestion() {
         DrawIfBackToBeginWin();
         rt_screen_copy();
         if (!rt_mouse_button(1)) continue;
-        if (MouseIn(354, 390, 314, 334)) {
+        if (MouseIn(geo::kYes)) {
             G.FadeScreen = 1;
             FadeOutScreen();
             NextStep = Step::StartMenu;
             return;
         }
-        if (MouseIn(408, 444, 314, 334)) {
+        if (MouseIn(geo::kNo)) {
             NextStep = Step::PlayerLoop;
             return;
         }

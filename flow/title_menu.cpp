@@ -1,15 +1,9 @@
 // The two ends of a run: the title with its blinking prompt, the start menu, and quitting.
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
-namespace {
-
-bool In(int x1, int x2, int y1, int y2) {
-    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
-}
-
-}  // namespace
 
 void TitleStep() {
     G.FadeScreen = 3;
@@ -50,7 +44,7 @@ void StartMenuLoopStep() {
         DrawBeginScreen();
         rt_screen_copy();
         if (!rt_mouse_button(1)) continue;
-        if (In(340, 458, 279, 299)) {
+        if (MouseIn(Rect{340, 279, 458, 299})) {
             // The bare background, so the menu window is gone during the pause.
             rt_put_image(0, 0, G.PicStartBG, 799, 599);
             rt_screen_copy();
@@ -58,7 +52,7 @@ void StartMenuLoopStep() {
             NextStep = Step::EraChoice;
             return;
         }
-        if (In(340, 458, 300, 320)) {
+        if (MouseIn(Rect{340, 300, 458, 320})) {
             NextStep = Step::LoadWindowStart;
             return;
         }
@@ -71,14 +65,14 @@ void QuitConfirm() {
         DrawIfGameOverWin();
         rt_screen_copy();
         if (!rt_mouse_button(1)) continue;
-        if (In(354, 390, 314, 334)) {
+        if (MouseIn(geo::kYes)) {
             G.DialogId = 59;
             ShowDialog();
             G.FadeScreen = 1;
             FadeOutScreen();
             rt_end();
         }
-        if (In(408, 444, 314, 334)) {
+        if (MouseIn(geo::kNo)) {
             NextStep = Step::PlayerLoop;
             return;
         }

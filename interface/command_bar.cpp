@@ -29,7 +29,7 @@ void DrawMenu(const MenuLayout& m) {
     ui::Put(m.menuX, 168, m.menu, m.menuW, m.menuH);
     for (int k = 1; k <= m.items; ++k) {
         const int y1 = 171 + 21 * (k - 1);
-        if (ui::MouseIn(m.itemX1, y1, m.itemX2, y1 + 18)) {
+        if (MouseIn(Rect{m.itemX1, y1, m.itemX2, y1 + 18})) {
             ui::Put(m.itemX1, y1, m.highlight, m.highlightW, 18);
             G.MenuHover = static_cast<Int>(k);
         }
@@ -42,7 +42,7 @@ void DrawMenu(const MenuLayout& m) {
 void DrawCmdButtons() {
     for (int i = 1; i <= 12; ++i) {
         const int x = ButtonX(i), y = ButtonY(i);
-        if (ui::MouseIn(x, y, x + kButtonW, y + kButtonH) && Usable(i)) G.CmdHover = static_cast<Int>(i);
+        if (MouseIn(Rect{x, y, x + kButtonW, y + kButtonH}) && Usable(i)) G.CmdHover = static_cast<Int>(i);
     }
     for (int i = 1; i <= 12; ++i) ui::Put(ButtonX(i), ButtonY(i), G.PicCmdButton[i][1], kButtonW, kButtonH);
     for (int i = 1; i <= 12; ++i) {

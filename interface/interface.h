@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "interface/geometry.h"
 #include "platform/runtime.h"
 #include "state/state.h"
 
@@ -18,10 +19,6 @@ inline void Put(int x, int y, Pic pic, int w, int h, RtLoc where = RtLoc::curren
 inline void PrintInt(int x, int y, Int v) { rt_print_string(x, y, rt_str_integer(v)); }
 inline void PrintReal(int x, int y, Real v) { rt_print_string(x, y, rt_str_double(v)); }
 
-// Every pointer test is an inclusive rectangle.
-inline bool MouseIn(int x1, int y1, int x2, int y2) {
-    return G.MouseX >= x1 && G.MouseX <= x2 && G.MouseY >= y1 && G.MouseY <= y2;
-}
 
 // The GeSha who is king of kingdom k.
 inline Int KingOf(int k) { return G.Kingdom[k].King; }

@@ -44,7 +44,7 @@ void DrawCityHover() {
     const int ally = G.Kingdom[G.PlayerKingdom].Ally;
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
-        if (!ui::MouseIn(city.HitX1, city.HitY1, city.HitX2, city.HitY2)) continue;
+        if (!MouseIn(Rect{city.HitX1, city.HitY1, city.HitX2, city.HitY2})) continue;
         ui::Put(static_cast<int>(G.MouseX) - 70, static_cast<int>(G.MouseY) + 23, G.PicCityLabel[c], 147, 18);
         if (c == kingCity) continue;
         if (ally != 0 && city.Owner == ally) continue;

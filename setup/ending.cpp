@@ -31,13 +31,13 @@ void DrawTalkPartners() {
             continue;
         }
         for (int draws = 1;; ++draws) {
-            const Int g = RandomInt(1, kGeSha);
+            const Int g = RandomFromTo(1, kGeSha);
             if (IsTalkPartner(g)) {
                 G.EndTalkGeSha[s] = g;
                 break;
             }
             if (draws >= kMaxTalkDraws) {
-                G.EndTalkGeSha[s] = members[RandomInt(0, count)];
+                G.EndTalkGeSha[s] = members[RandomFromTo(0, count - 1)];
                 break;
             }
         }

@@ -31,8 +31,8 @@ struct Table {
 inline Real INT(Real x) { return std::floor(x); }
 // A real stored into an integer: nearest, ties to even; the low 16 bits are kept.
 inline Int RoundToInt(Real x) { return static_cast<Int>(static_cast<int64_t>(std::nearbyint(x))); }
-// A random whole number from a to a + n - 1.
-inline Int RandomInt(int a, int n) { return static_cast<Int>(INT(rt_rnd() * n) + a); }
+// A random whole number from lo to hi, both included: floor(r * (hi - lo + 1)) + lo.
+inline Int RandomFromTo(int lo, int hi) { return static_cast<Int>(INT(rt_rnd() * (hi - lo + 1)) + lo); }
 
 struct CityRecord {
     Int Owner;

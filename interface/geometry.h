@@ -1,0 +1,30 @@
+// Screen rectangles: one inclusive rectangle type and one pointer test, and the named
+// rectangles of the framework's own windows. A window draws from and tests clicks against the
+// same named rectangle, so the picture and the hit box cannot drift apart.
+#pragma once
+
+#include "state/state.h"
+
+// Both corners included, as every hit test of the game.
+struct Rect {
+    int x1, y1, x2, y2;
+    constexpr int Width() const { return x2 - x1 + 1; }
+    constexpr int Height() const { return y2 - y1 + 1; }
+};
+
+// The pointer (as the last poll left it) lies inside r, edges included.
+inline bool MouseIn(const Rect& r) {
+    return G.MouseX >= r.x1 && G.MouseX <= r.x2 && G.MouseY >= r.y1 && G.MouseY <= r.y2;
+}
+
+namespace geo {
+
+// The yes and no buttons shared by every question window.
+inline constexpr Rect kYes{354, 314, 390, 334};
+inline constexpr Rect kNo{408, 314, 444, 334};
+
+// The two menu buttons of the in-game screen.
+inline constexpr Rect kInfoButton{158, 147, 194, 167};
+inline constexpr Rect kSysButton{203, 147, 239, 167};
+
+}  // namespace geo
