@@ -3,19 +3,5 @@
 // file goes with the last one.
 #include "state/routines.h"
 
-__attribute__((weak)) void DrawCmd1GeShaWin() {}
-__attribute__((weak)) void DrawCmd1CityWin() {}
-__attribute__((weak)) void DrawCmd2KingdomWin() {}
-__attribute__((weak)) void DrawCmd3KingdomWin() {}
-__attribute__((weak)) void DrawCmd6GeShaWin() {}
-__attribute__((weak)) void DrawCmd7GeShaWin() {}
-__attribute__((weak)) void DrawCmd8GeShaWin() {}
-__attribute__((weak)) void DrawCmd9GeShaWin() {}
-__attribute__((weak)) void DrawCmd10GeShaWin() {}
-__attribute__((weak)) void DrawCmd11CityWin() {}
 __attribute__((weak)) void DrawAttackTeamWin() {}
 __attribute__((weak)) void DrawDefendTeamWin() {}
-__attribute__((weak)) void DrawGeShaListWin() {}
-__attribute__((weak)) void DrawGeShaMsgWin() {}
-__attribute__((weak)) void DrawCityListWin() {}
-__attribute__((weak)) void DrawKingdomListWin() {}

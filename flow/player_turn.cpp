@@ -77,18 +77,3 @@ void PlayerLoop() {
     }
     if (MouseIn(geo::kSysButton)) NextStep = Step::SystemMenu;
 }
-
-// The information menu's drop-down. Its three lists come with a later change; until then an
-// item does nothing and only the right button closes the menu.
-void InfoMenuStep() {
-    for (;;) {
-        RefreshMainScreen();
-        DrawMsgMenu();
-        rt_screen_copy();
-        if (rt_mouse_button(1) && G.MenuHover >= 1 && G.MenuHover <= 3) continue;
-        if (rt_mouse_button(2)) {
-            NextStep = Step::PlayerLoop;
-            return;
-        }
-    }
-}

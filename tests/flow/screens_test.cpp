@@ -204,22 +204,6 @@ TEST(KingdomChoice, ConfirmTheRowUnderThePointer) {
     EXPECT_EQ(NextStep, Step::NewGame);
 }
 
-// Until its lists exist, the information menu's items do nothing; the right button closes it.
-TEST(InfoMenu, RightButtonCloses) {
-    flowtest::FreshRun();
-    flowtest::SmallWorld();
-    int frame = 0;
-    script::on_frame([&](long) {
-        ++frame;
-        if (frame == 1) script::mouse(180, 180, true);  // first item
-        if (frame == 10) script::mouse(180, 180, true, true);  // both buttons on an item
-        if (frame == 20) script::mouse(600, 400, false, true);
-    });
-    InfoMenuStep();
-    EXPECT_EQ(NextStep, Step::PlayerLoop);
-    EXPECT_GT(frame, 20);
-}
-
 // The quit question: no returns to the turn, between the buttons nothing happens, yes shows
 // the farewell and ends the program.
 TEST(QuitConfirm, NoAndYes) {

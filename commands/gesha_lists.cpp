@@ -1,0 +1,44 @@
+// The GeSha stat lists: the information menu's GeSha list, the workers of command 1 and the
+// teachers of command 6. One row per GeSha with her figures; no picked rows, no colour set.
+#include "commands/list_windows.h"
+#include "interface/interface.h"
+#include "state/routines.h"
+
+namespace {
+
+struct StatColumns {
+    int name, age, flag, kingdom;  // flag and kingdom -1: not shown
+    int status, city, loyalty, hp, fatigue, ability1, ability2, ability3;
+};
+
+constexpr StatColumns kWide{72, 161, 199, 230, 304, 341, 494, 531, 568, 605, 642, 678};
+constexpr StatColumns kWorkers{126, 215, -1, -1, 252, 289, 442, 479, 516, 553, 590, 627};
+
+void DrawStatList(const lists::Window& w, const StatColumns& c) {
+    lists::DrawFrame(w);
+    const lists::Shown shown = lists::ShownRows(G.GeShaList.kHi);
+    for (int q = shown.first; q <= shown.last; ++q) {
+        const int y = w.RowTop(q - shown.first);
+        const int g = G.GeShaList[q].Id;
+        const GeShaRecord& s = G.GeSha[g];
+        ui::PutGsName(c.name, y, 1, g);
+        ui::PrintInt(c.age, y, s.Age);
+        if (c.flag >= 0 && s.Kingdom != 0) ui::Put(c.flag, y, G.PicFlag[s.Kingdom], 28, 15);
+        if (c.kingdom >= 0) ui::PutBelongTo(c.kingdom, y, 1, s.Kingdom);
+        ui::Put(c.status, y, G.PicID[1][s.IdKind], 34, 14);
+        ui::PutCityName(c.city, y, 1, s.City);
+        if (s.IdKind != 1) ui::PrintInt(c.loyalty, y, s.Loyalty);
+        if (s.IdKind == 1) rt_print_string(c.loyalty, y, " --");
+        ui::PrintInt(c.hp, y, s.Hp);
+        ui::PrintInt(c.fatigue, y, s.Fatigue);
+        ui::PrintReal(c.ability1, y, s.Ability[1]);
+        ui::PrintReal(c.ability2, y, s.Ability[2]);
+        ui::PrintReal(c.ability3, y, s.Ability[3]);
+    }
+}
+
+}  // namespace
+
+void DrawGeShaListWin() { DrawStatList(lists::kGeShaListWin, kWide); }
+void DrawCmd1GeShaWin() { DrawStatList(lists::kCmd1GeShaWin, kWorkers); }
+void DrawCmd6GeShaWin() { DrawStatList(lists::kCmd6GeShaWin, kWide); }
