@@ -1,0 +1,91 @@
+// Commands 5, 10 and 11: the king searches his city for a free GeSha, a met free GeSha is
+// asked to join, the king moves to a neighbouring city.
+#include "flow/command_list.h"
+#include "state/routines.h"
+
+namespace {
+
+using cmd::ListKind;
+
+constexpr cmd::ListWindow kRecruits{ListKind::GeSha, DrawCmd10GeShaWin, &lists::kCmd10GeShaWin};
+// At most six neighbours: the window has no arrows to test.
+constexpr cmd::ListWindow kNeighbours{ListKind::City, DrawCmd11CityWin, &lists::kCmd11CityWin};
+
+}  // namespace
+
+void Cmd5Search() {
+    cmd::Dialog(9);
+    const int king = G.Kingdom[G.PlayerKingdom].King;
+    const int kingCity = cmd::IsGeSha(king) ? G.GeSha[king].City : 0;
+    G.FoundGeSha = 0;
+    // The last one in number order is found.
+    for (int g = 1; g <= kGeSha; ++g) {
+        const GeShaRecord& s = G.GeSha[g];
+        if (s.Adult == 1 && s.Kingdom == 0 && s.Met == 0 && s.City == kingCity) G.FoundGeSha = static_cast<Int>(g);
+    }
+    if (G.FoundGeSha == 0) {
+        cmd::Message(9);
+    } else {
+        if (G.GeSha[G.FoundGeSha].Loyalty == 0) {
+            cmd::Dialog(10);
+            cmd::Dialog(11);
+            cmd::Message(10);
+        } else {
+            cmd::Dialog(12);
+            cmd::Dialog(13);
+            cmd::Message(11);
+        }
+        cmd::Message(12);
+        G.GeSha[G.FoundGeSha].Met = 1;
+    }
+    cmd::MarkUsed(5);
+}
+
+void Cmd10Recruit() {
+    cmd::FillList(ListKind::GeSha, [](int g) {
+        const GeShaRecord& s = G.GeSha[g];
+        return s.Adult == 1 && s.Kingdom == 0 && s.Met == 1;
+    });
+    const int recruit = cmd::RunListWindow(kRecruits);
+    if (!cmd::IsGeSha(recruit)) return;
+    G.RecruitGeSha = static_cast<Int>(recruit);
+
+    cmd::Dialog(28);
+    cmd::Dialog(29);
+    G.RecruitRoll = RandomFromTo(1, 100);
+    GeShaRecord& she = G.GeSha[recruit];
+    const int half = static_cast<int>(INT(she.Loyalty / 2.0));
+    if (half >= G.RecruitRoll) {
+        cmd::Dialog(30);
+        cmd::Dialog(31);
+        cmd::Message(37);
+        she.Kingdom = G.PlayerKingdom;
+        she.IdKind = 2;
+        ++G.Kingdom[G.PlayerKingdom].GeShaCount;
+    } else {
+        cmd::Dialog(32);
+        cmd::Dialog(33);
+    }
+    cmd::MarkUsed(10);
+}
+
+void Cmd11MoveKing() {
+    for (int c = 1; c <= kCities; ++c) G.CityList[c] = {0, 0};
+    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
+    const int from = cmd::IsGeSha(G.PlayerKing) ? G.GeSha[G.PlayerKing].City : 0;
+    if (from >= 1 && from <= kCities) {
+        for (int n = 1; n <= 6; ++n) {
+            const int c = G.City[from].Neighbour[n];
+            if (c >= 1 && c <= kCities) cmd::AddRow(ListKind::City, c);
+        }
+    }
+    cmd::ShowFirstRows();
+
+    G.MoveCity = 0;
+    const int to = cmd::RunListWindow(kNeighbours);
+    if (to < 1 || to > kCities) return;
+    G.MoveCity = static_cast<Int>(to);
+    cmd::Message(13);
+    G.GeSha[G.PlayerKing].City = G.MoveCity;
+    cmd::MarkUsed(11);
+}

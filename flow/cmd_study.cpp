@@ -1,0 +1,189 @@
+// Commands 7, 8 and 9: up to four members study together at 80 each and shed fatigue; a
+// member who has the study's skill teaches, and retainers who study with their king grow
+// more loyal. One study a turn uses all three.
+#include "flow/command_list.h"
+#include "state/routines.h"
+
+namespace {
+
+using cmd::ListKind;
+
+constexpr int kFee = 80;
+constexpr int kMaxPicks = 4;
+
+// What sets the three studies apart: the skill, the window, the numbers of their dialogs and
+// messages, and their own pick variables.
+struct Study {
+    int skill;
+    void (*draw)();
+    const lists::Window& geometry;
+    int msgMoneyShort, msgFourPicked, msgGroup, msgTeaches, msgLoyalty, msgRelief;
+    int dlgTeacher, dlgAlone;
+    Table<Int, 4>& pick;
+    Table<Int, 4>& pickCopy;
+    Int& count;
+    Int& hasKing;
+    Int& hasTeacher;
+    Int& teacher;
+    Int& shown;
+    Int& teacherSlot;
+};
+
+Study Study10() {
+    return {10, DrawCmd7GeShaWin, lists::kCmd7GeShaWin, 19, 20, 21, 22, 23, 24, 22, 23,
+            G.Study10Pick, G.Study10PickCopy, G.Study10Count, G.Study10HasKing, G.Study10HasTeacher,
+            G.Study10Teacher, G.Study10Shown, G.Study10TeacherSlot};
+}
+Study Study11() {
+    return {11, DrawCmd8GeShaWin, lists::kCmd8GeShaWin, 25, 26, 27, 28, 29, 30, 24, 25,
+            G.Study11Pick, G.Study11PickCopy, G.Study11Count, G.Study11HasKing, G.Study11HasTeacher,
+            G.Study11Teacher, G.Study11Shown, G.Study11TeacherSlot};
+}
+Study Study12() {
+    return {12, DrawCmd9GeShaWin, lists::kCmd9GeShaWin, 31, 32, 33, 34, 35, 36, 26, 27,
+            G.Study12Pick, G.Study12PickCopy, G.Study12Count, G.Study12HasKing, G.Study12HasTeacher,
+            G.Study12Teacher, G.Study12Shown, G.Study12TeacherSlot};
+}
+
+// The one test of "she can teach", used both for the flag and for the teacher's draw, so the
+// draw always has a slot to find.
+bool Teaches(const Study& s, int slot) {
+    const int g = s.pick[slot];
+    return cmd::IsGeSha(g) && G.GeSha[g].Skill[s.skill] == 1;
+}
+
+void RecountTeacher(const Study& s) {
+    s.hasTeacher = 0;
+    for (int slot = 1; slot <= kMaxPicks; ++slot)
+        if (Teaches(s, slot)) s.hasTeacher = 1;
+}
+
+void Pick(const Study& s, ListEntry& row) {
+    if (s.count >= kMaxPicks) {
+        cmd::Message(s.msgFourPicked);
+        return;
+    }
+    Pause150ms();
+    if (G.Kingdom[G.TurnKingdom].Money < kFee * (s.count + 1)) {
+        cmd::Message(s.msgMoneyShort);
+        return;
+    }
+    ++s.count;
+    s.pick[s.count] = row.Id;
+    row.Picked = 1;
+    if (G.GeSha[row.Id].IdKind == 1) s.hasKing = 1;
+    RecountTeacher(s);
+    G.StudyFee = static_cast<Int>(kFee * s.count);
+}
+
+void Unpick(const Study& s, ListEntry& row) {
+    Pause150ms();
+    G.UnpickSlot = 0;
+    for (int slot = 1; slot <= kMaxPicks; ++slot)
+        if (s.pick[slot] == row.Id) G.UnpickSlot = static_cast<Int>(slot);
+    if (G.UnpickSlot == 0) {
+        // A marked row without its pick: only the mark goes.
+        row.Picked = 0;
+        return;
+    }
+    for (int slot = 1; slot <= kMaxPicks; ++slot) s.pickCopy[slot] = 0;
+    G.LoopJ = 1;
+    for (G.LoopI = 1; G.LoopI <= kMaxPicks; ++G.LoopI) {
+        if (G.LoopI == G.UnpickSlot || s.pick[G.LoopI] == 0) continue;
+        s.pickCopy[G.LoopJ] = s.pick[G.LoopI];
+        ++G.LoopJ;
+    }
+    for (int slot = 1; slot <= kMaxPicks; ++slot) s.pick[slot] = s.pickCopy[slot];
+    --s.count;
+    row.Picked = 0;
+    G.StudyFee = static_cast<Int>(G.StudyFee - kFee);
+    if (G.GeSha[row.Id].IdKind == 1) s.hasKing = 0;
+    RecountTeacher(s);
+}
+
+// Her fatigue goes down by 10 when she has the skill, else by 1 to 5 (drawn even when she has
+// none to shed), never below 0.
+void Relieve(const Study& s, int g) {
+    G.StudyRelief = G.GeSha[g].Skill[s.skill] == 1 ? 10 : RandomFromTo(1, 5);
+    G.ClampDone = 0;
+    GeShaRecord& she = G.GeSha[g];
+    if (she.Fatigue < 1) return;
+    if (she.Fatigue - G.StudyRelief <= 0) {
+        G.StudyRelief = she.Fatigue;
+        she.Fatigue = 0;
+    } else {
+        she.Fatigue = static_cast<Int>(she.Fatigue - G.StudyRelief);
+    }
+    s.shown = static_cast<Int>(g);
+    cmd::Message(s.msgRelief);
+}
+
+void CarryOut(const Study& s) {
+    if (s.count == 1) {
+        s.teacher = s.pick[1];
+        cmd::Dialog(s.dlgAlone);
+        if (cmd::IsGeSha(s.pick[1])) Relieve(s, s.pick[1]);
+    } else {
+        cmd::Message(s.msgGroup);
+        if (s.hasTeacher == 1) {
+            bool any = false;
+            for (int slot = 1; slot <= kMaxPicks; ++slot) any = any || Teaches(s, slot);
+            if (any) {
+                do {
+                    s.teacherSlot = RandomFromTo(1, kMaxPicks);
+                } while (!Teaches(s, s.teacherSlot));
+                s.teacher = s.pick[s.teacherSlot];
+                cmd::Dialog(s.dlgTeacher);
+                cmd::Message(s.msgTeaches);
+            }
+        }
+        if (s.hasKing == 1) {
+            for (int slot = 1; slot <= kMaxPicks; ++slot) {
+                const int g = s.pick[slot];
+                if (!cmd::IsGeSha(g) || G.GeSha[g].IdKind != 2) continue;
+                s.shown = static_cast<Int>(g);
+                cmd::RaiseLoyalty(g, s.msgLoyalty);
+            }
+        }
+        for (int slot = 1; slot <= kMaxPicks; ++slot)
+            if (cmd::IsGeSha(s.pick[slot])) Relieve(s, s.pick[slot]);
+    }
+    for (int i : {7, 8, 9}) cmd::MarkUsed(i);
+    G.Kingdom[G.TurnKingdom].Money -= G.StudyFee;
+}
+
+void RunStudy(const Study& s) {
+    for (int slot = 1; slot <= kMaxPicks; ++slot) s.pick[slot] = 0;
+    s.count = 0;
+    s.hasKing = 0;
+    s.hasTeacher = 0;
+    G.StudyFee = 0;
+    cmd::FillList(ListKind::GeSha, [](int g) { return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom; });
+
+    for (;;) {
+        cmd::DrawListFrame(s.draw);
+        if (!rt_mouse_button(1)) continue;
+        if (MouseIn(s.geometry.confirm) && s.count >= 1) {
+            Pause100ms();
+            CarryOut(s);
+            return;
+        }
+        if (MouseIn(s.geometry.cancel)) {
+            Pause100ms();
+            return;
+        }
+        cmd::ScrollByArrows(s.geometry.Up(), s.geometry.Down());
+        const int pos = cmd::SelectedPos();
+        if (pos == 0) continue;
+        ListEntry& row = G.GeShaList[pos];
+        if (!cmd::IsGeSha(row.Id)) continue;
+        if (row.Picked == 0) Pick(s, row);
+        else Unpick(s, row);
+    }
+}
+
+}  // namespace
+
+void Cmd7Study() { RunStudy(Study10()); }
+void Cmd8Study() { RunStudy(Study11()); }
+void Cmd9Study() { RunStudy(Study12()); }

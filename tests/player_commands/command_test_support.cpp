@@ -1,0 +1,248 @@
+#include "player_commands/command_test_support.h"
+
+#include <filesystem>
+
+#include "support/shots.h"
+
+namespace cmdtest {
+
+namespace {
+
+struct Done {};
+
+void Fresh() {
+    script::install(TOL_BUILD_DIR);
+    ClearGameState();
+    G.ScreenImage = rt_screen_create();
+}
+
+void MakeGeSha(int g, int kingdom, int idKind, int city, int loyalty) {
+    GeShaRecord& s = G.GeSha[g];
+    s = {};
+    s.Role = 2;
+    s.Age = 30;
+    s.Adult = 1;
+    s.Kingdom = static_cast<Int>(kingdom);
+    s.IdKind = static_cast<Int>(idKind);
+    s.City = static_cast<Int>(city);
+    s.Loyalty = static_cast<Int>(loyalty);
+    s.Hp = 50;
+    s.Fatigue = 10;
+    s.Ability[1] = 60;
+    s.Ability[2] = 70;
+    s.Ability[3] = 80;
+}
+
+}  // namespace
+
+void SmallWorld() {
+    Fresh();
+    G.Era = 1;
+    G.PlayerKingdom = 1;
+    G.PlayerKing = 1;
+    G.TurnKingdom = 1;
+    G.Year = 1620;
+    G.Month = 3;
+    G.Season = 1;
+    for (int k = 1; k <= 3; ++k) {
+        G.Kingdom[k].King = static_cast<Int>(k);
+        G.Kingdom[k].Alive = 1;
+        G.Kingdom[k].Money = 1000;
+        G.Kingdom[k].CityCount = 1;
+        G.Kingdom[k].GeShaCount = 1;
+    }
+    G.Kingdom[1].CityCount = 2;
+    G.Kingdom[1].GeShaCount = 4;
+
+    const int owners[] = {0, 1, 1, 2, 3, 0};
+    const Real values[] = {0, 500, 800, 600, 700, 300};
+    for (int c = 1; c <= 5; ++c) {
+        G.City[c].Owner = static_cast<Int>(owners[c]);
+        G.City[c].Value = values[c];
+    }
+    auto border = [](int a, std::initializer_list<int> ns) {
+        int n = 1;
+        for (int b : ns) G.City[a].Neighbour[n++] = static_cast<Int>(b);
+    };
+    border(1, {2, 3, 5});
+    border(2, {1});
+    border(3, {1, 4});
+    border(4, {3});
+    border(5, {1});
+
+    MakeGeSha(1, 1, 1, 1, 100);
+    MakeGeSha(2, 2, 1, 3, 50);
+    MakeGeSha(3, 3, 1, 4, 0);
+    MakeGeSha(4, 1, 2, 1, 60);
+    MakeGeSha(5, 1, 2, 1, 95);
+    MakeGeSha(6, 1, 2, 1, 70);
+    G.GeSha[6].Adult = 0;
+    G.GeSha[6].Age = 10;
+    MakeGeSha(7, 0, 0, 5, 40);
+    G.GeSha[7].Met = 1;
+    MakeGeSha(8, 0, 0, 2, 30);
+    G.TurnMsgPending = 0;
+}
+
+bool RealWorld() {
+    script::install(TOL_BUILD_DIR);
+    if (!std::filesystem::exists(std::string(TOL_BUILD_DIR) + "/Tolvaranth/Data/Time 1/Kingdoms.dat")) return false;
+    StartUp();
+    LoadFixedPictures();
+    G.Era = 1;
+    LoadEraData();
+    G.PlayerKingdom = 1;
+    NewGameStep();
+    G.TurnKingdom = G.PlayerKingdom;
+    G.TurnMsgPending = 0;
+    return true;
+}
+
+int ButtonX(int i) { return 112 + 96 * ((i - 1) % 6) + 45; }
+int ButtonY(int i) { return 496 + 46 * ((i - 1) / 6) + 20; }
+
+double SeedRolls(const Ranges& ranges, const std::function<bool(const std::vector<int>&)>& want) {
+    for (int i = 1; i < 2000000; ++i) {
+        const double seed = i;
+        rt_randomize(seed);
+        std::vector<int> v;
+        for (auto [lo, hi] : ranges) v.push_back(RandomFromTo(lo, hi));
+        if (want(v)) {
+            rt_randomize(seed);
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed gives the rolls wanted";
+    return 0;
+}
+
+double SeedRolls(const Ranges& ranges, const std::vector<int>& exactly) {
+    return SeedRolls(ranges, [&](const std::vector<int>& v) { return v == exactly; });
+}
+
+Player::Player() {
+    script::set_frame_limit(30000);
+    script::on_frame([this](long) { Frame(); });
+}
+
+Player::~Player() { script::on_frame(nullptr); }
+
+void Player::Button(int i) {
+    acts_.push_back({Where::Main, [i] { script::click(ButtonX(i), ButtonY(i), 1); }});
+}
+
+void Player::Press(int x, int y, int holdFrames) {
+    acts_.push_back({Where::Command, [this, x, y, holdFrames] {
+                         script::click(x, y, holdFrames);
+                         holdUntil_ = frame_ + holdFrames;
+                     }});
+}
+
+void Player::PressIn(const Rect& r, int holdFrames) { Press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, holdFrames); }
+
+void Player::PressRow(const lists::Window& w, int pos, int holdFrames) {
+    acts_.push_back({Where::Command, [this, &w, pos, holdFrames] {
+                         const int shownFirst = G.ListCount <= 10 ? 1 : G.ListFirst;
+                         const int k = pos - shownFirst;
+                         if (k < 0 || k > 9 || pos > G.ListCount) {
+                             ADD_FAILURE() << "list position " << pos << " is not on show";
+                             return;
+                         }
+                         const Rect box = w.Box(k);
+                         script::click((box.x1 + box.x2) / 2, box.y1 + 9, holdFrames);
+                         holdUntil_ = frame_ + holdFrames;
+                     }});
+}
+
+void Player::Do(std::function<void()> action) { acts_.push_back({Where::Any, std::move(action)}); }
+
+void Player::Shot(const std::string& name) {
+    Do([name] { testsupport::SaveShot(name); });
+}
+
+void Player::Run() {
+    NextStep = Step::TurnFrame;
+    try {
+        RunSteps();
+    } catch (const Done&) {
+    }
+    if (!failure.empty()) ADD_FAILURE() << failure;
+    if (!acts_.empty()) ADD_FAILURE() << acts_.size() << " scripted actions were left";
+}
+
+void Player::Frame() {
+    ++frame_;
+    Record();
+    if (frame_ - lastAct_ < 2 || frame_ <= holdUntil_) return;
+    if (G.DialogId != 0 || G.MsgBoxId != 0) {
+        script::click(5, 5, 1);  // any press closes a dialog or a message
+        lastAct_ = frame_;
+        return;
+    }
+    const bool mainScreen = CurrentStep == Step::PlayerLoop && NextStep == Step::None;
+    if (acts_.empty()) {
+        if (mainScreen) throw Done{};
+        if (++idle_ > 60) {
+            failure = "a command window is still open when the script is done";
+            throw Done{};
+        }
+        return;
+    }
+    const Where where = acts_.front().where;
+    if (where == Where::Command && mainScreen) {
+        failure = "the command ended before the script did";
+        throw Done{};
+    }
+    if (where == Where::Main && !mainScreen) {
+        if (++idle_ > 60) {
+            failure = "a command window is still open where the script expects the in-game screen";
+            throw Done{};
+        }
+        return;
+    }
+    idle_ = 0;
+    Act act = std::move(acts_.front());
+    acts_.pop_front();
+    act.run();
+    lastAct_ = frame_;
+}
+
+void Player::Record() {
+    const int id = G.DialogId != 0 ? G.DialogId : G.MsgBoxId != 0 ? 1000 + G.MsgBoxId : 0;
+    const double now = script::now();
+    if (id != 0 && (id != lastId_ || now - lastTime_ > 0.05)) shown.push_back(Label());
+    lastId_ = id;
+    lastTime_ = now;
+}
+
+std::string Player::Label() const {
+    if (G.DialogId != 0) {
+        const int d = G.DialogId;
+        switch (d) {
+            case 22: case 23: return Str("D", d, "@", G.Study10Teacher);
+            case 24: case 25: return Str("D", d, "@", G.Study11Teacher);
+            case 26: case 27: return Str("D", d, "@", G.Study12Teacher);
+            default: return Str("D", d);
+        }
+    }
+    const int m = G.MsgBoxId;
+    auto with = [&](Real v) { return Str("M", m, ":", v); };
+    auto of = [&](Real v, int g) { return Str("M", m, ":", v, "@", g); };
+    switch (G.MsgBoxId) {
+        case 2: return with(G.WorkMoney);
+        case 3: return with(G.WorkHpGain);
+        case 4: return with(G.WorkFatigueGain);
+        case 6: case 18: return with(G.LoyaltyGain);
+        case 8: return with(G.LoyaltyLoss);
+        case 23: return of(G.LoyaltyGain, G.Study10Shown);
+        case 29: return of(G.LoyaltyGain, G.Study11Shown);
+        case 35: return of(G.LoyaltyGain, G.Study12Shown);
+        case 24: return of(G.StudyRelief, G.Study10Shown);
+        case 30: return of(G.StudyRelief, G.Study11Shown);
+        case 36: return of(G.StudyRelief, G.Study12Shown);
+        case 38: return Str("M", m, ":", G.Year + 1, "/", G.Month);
+        default: return Str("M", m);
+    }
+}
+
+}  // namespace cmdtest
