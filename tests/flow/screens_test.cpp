@@ -244,7 +244,9 @@ TEST(PlayerFrame, PressTargets) {
         {"used visit", 350, 510, [] { G.CmdDone[3] = 1; }, Step::TurnFrame},
         {"disabled recruit", 440, 560, [] {}, Step::TurnFrame},
         {"between buttons", 205, 500, [] {}, Step::TurnFrame},
-        {"usable visit", 350, 510, [] {}, Step::PlayerLoop},  // the command returns to the frame
+        // The command runs and returns to the frame: a held button closes the search's dialog
+        // and its message (nobody free to find).
+        {"usable search", 540, 510, [] {}, Step::PlayerLoop},
         {"Msg button's far corner", 194, 167, [] {}, Step::InfoMenu},
         {"between Msg and Sys", 198, 157, [] {}, Step::TurnFrame},
     };
