@@ -5,6 +5,7 @@
 
 #include "lists_fixture.h"
 #include "support/shots.h"
+#include "support/solid_picture.h"
 
 namespace {
 
@@ -91,6 +92,49 @@ TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
         rt_screen_copy();
         EXPECT_EQ(G.ListSel, G.ListFirst + s.row);
         testsupport::SaveShot(s.name);
+        EXPECT_TRUE(script::errors().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the study messages the list stays on screen frozen: its rows and pink picks, no bar,
+// and the row that was clicked kept in ListSel; it follows the pointer again once closed.
+TEST(FrozenWindows, StudyListUnderItsMessages) {
+    struct Case {
+        int msg;
+        void (*draw)();
+    };
+    for (const Case& c : {Case{19, DrawCmd7GeShaWin}, Case{20, DrawCmd7GeShaWin}, Case{26, DrawCmd8GeShaWin},
+                          Case{31, DrawCmd9GeShaWin}}) {
+        SCOPED_TRACE(c.msg);
+        lt::FreshWindows();
+        G.PicMsgBox[c.msg] = testsupport::SolidPicture(0xFF000030, 102, 42);
+        for (int g = 1; g <= 3; ++g) lt::MakeGeSha(g, 1, g == 1 ? 1 : 2, g);
+        lt::FillGeSha({1, 2, 3});
+        G.GeShaList[2].Picked = 1;
+        G.HoverOn = 1;
+        G.ListSel = 2;
+        uint32_t bar = 0, name = 0, box = 0;
+        int selShown = -1;
+        script::on_frame([&](long) {
+            if (G.MsgBoxId != c.msg) return;
+            bar = script::shown_pixel(lists::kCmd7GeShaWin.Box(0).x1, lists::kCmd7GeShaWin.Box(0).y1);
+            name = script::shown_pixel(162, 259);
+            box = script::shown_pixel(349, 279);
+            selShown = G.ListSel;
+        });
+        script::mouse(lists::kCmd7GeShaWin.Box(0).x1, lists::kCmd7GeShaWin.Box(0).y1, true);  // held on row 1
+        G.MsgBoxId = static_cast<Int>(c.msg);
+        ShowMsgBox();
+        EXPECT_NE(bar, lt::kBar);
+        EXPECT_EQ(name, lt::kName2);
+        EXPECT_EQ(box, 0xFF000030u);
+        EXPECT_EQ(selShown, 2);
+        EXPECT_EQ(G.HoverOn, 1);
+        EXPECT_EQ(lt::TextColourInForce(), lt::kWhite);
         EXPECT_TRUE(script::errors().empty());
     }
 }
