@@ -91,7 +91,14 @@ bool RealWorld() {
     LoadFixedPictures();
     G.Era = 1;
     LoadEraData();
-    G.PlayerKingdom = 1;
+    // The living kingdom with the most members, so the lists have rows to show.
+    int best = 0, most = -1;
+    for (int k = 1; k <= kKingdoms; ++k) {
+        int members = 0;
+        for (int g = 1; g <= kGeSha; ++g) members += G.GeSha[g].Kingdom == k ? 1 : 0;
+        if (G.Kingdom[k].Alive == 1 && members > most) best = k, most = members;
+    }
+    G.PlayerKingdom = static_cast<Int>(best);
     NewGameStep();
     G.TurnKingdom = G.PlayerKingdom;
     G.TurnMsgPending = 0;
@@ -140,18 +147,29 @@ void Player::Press(int x, int y, int holdFrames) {
 
 void Player::PressIn(const Rect& r, int holdFrames) { Press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, holdFrames); }
 
+void Player::AtRow(const lists::Window& w, int pos, int holdFrames) {
+    const int shownFirst = G.ListCount <= 10 ? 1 : G.ListFirst;
+    const int k = pos - shownFirst;
+    if (k < 0 || k > 9 || pos > G.ListCount) {
+        ADD_FAILURE() << "list position " << pos << " is not on show";
+        return;
+    }
+    const Rect box = w.Box(k);
+    const int x = (box.x1 + box.x2) / 2, y = box.y1 + 9;
+    if (holdFrames == 0) {
+        script::mouse(x, y);
+        return;
+    }
+    script::click(x, y, holdFrames);
+    holdUntil_ = frame_ + holdFrames;
+}
+
 void Player::PressRow(const lists::Window& w, int pos, int holdFrames) {
-    acts_.push_back({Where::Command, [this, &w, pos, holdFrames] {
-                         const int shownFirst = G.ListCount <= 10 ? 1 : G.ListFirst;
-                         const int k = pos - shownFirst;
-                         if (k < 0 || k > 9 || pos > G.ListCount) {
-                             ADD_FAILURE() << "list position " << pos << " is not on show";
-                             return;
-                         }
-                         const Rect box = w.Box(k);
-                         script::click((box.x1 + box.x2) / 2, box.y1 + 9, holdFrames);
-                         holdUntil_ = frame_ + holdFrames;
-                     }});
+    acts_.push_back({Where::Command, [this, &w, pos, holdFrames] { AtRow(w, pos, holdFrames); }});
+}
+
+void Player::PointAtRow(const lists::Window& w, int pos) {
+    acts_.push_back({Where::Command, [this, &w, pos] { AtRow(w, pos, 0); }});
 }
 
 void Player::Do(std::function<void()> action) { acts_.push_back({Where::Any, std::move(action)}); }
@@ -210,7 +228,10 @@ void Player::Frame() {
 void Player::Record() {
     const int id = G.DialogId != 0 ? G.DialogId : G.MsgBoxId != 0 ? 1000 + G.MsgBoxId : 0;
     const double now = script::now();
-    if (id != 0 && (id != lastId_ || now - lastTime_ > 0.05)) shown.push_back(Label());
+    if (id != 0 && (id != lastId_ || now - lastTime_ > 0.05)) {
+        shown.push_back(Label());
+        if (onBox) onBox(shown.back());
+    }
     lastId_ = id;
     lastTime_ = now;
 }

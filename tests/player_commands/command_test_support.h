@@ -37,8 +37,8 @@ std::string Str(const T&... parts) {
 // - It is the player's turn in month 3 of 1620, its notice already shown.
 void SmallWorld();
 
-// The same with the game's own pictures and era 1, for frames a person looks at: kingdom 1 of
-// era 1 is the player's. Returns false when the game folder is not generated.
+// The game's own pictures and era 1, for frames a person looks at: the player has the kingdom
+// with the most members. Returns false when the game folder is not generated.
 bool RealWorld();
 
 // Where to press command button i on the in-game screen.
@@ -64,6 +64,8 @@ public:
     void PressIn(const Rect& r, int holdFrames = 1);
     // A press on list position `pos` of window w (it must be on show).
     void PressRow(const lists::Window& w, int pos, int holdFrames = 1);
+    // The pointer rests on list position `pos` of window w, without a press.
+    void PointAtRow(const lists::Window& w, int pos);
     void Do(std::function<void()> action);
     void Shot(const std::string& name);
 
@@ -73,6 +75,8 @@ public:
     // The dialogs ("D7") and messages ("M6") shown, in order; a message that prints a number
     // has it after a colon ("M2:9"), and one that names a studying GeSha has her after an @.
     std::vector<std::string> shown;
+    // Called at the first frame of each dialog or message, with its entry of `shown`.
+    std::function<void(const std::string&)> onBox;
     // Set when the script stopped before it was done.
     std::string failure;
 
@@ -83,6 +87,7 @@ private:
         std::function<void()> run;
     };
     void Frame();
+    void AtRow(const lists::Window& w, int pos, int holdFrames);
     void Record();
     std::string Label() const;
 

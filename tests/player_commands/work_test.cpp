@@ -137,6 +137,20 @@ TEST_F(Work, CancelChangesNothingAndTheCommandStaysUsable) {
     EXPECT_EQ(G.CmdDone[1], 1);
 }
 
+// The button is read as held: one long press on the first worker row also closes dialog 2,
+// takes the city under it and runs through every message.
+TEST_F(Work, OneLongPressRunsThroughTheWholeCommand) {
+    Player p;
+    p.Button(1);
+    p.PressRow(lists::kCmd1GeShaWin, 1, 60);
+    p.Run();
+    ASSERT_EQ(p.shown.size(), 7u);
+    EXPECT_EQ((Seq{p.shown.begin(), p.shown.begin() + 4}), (Seq{"D1", "D2", "D5", "M1"}));
+    EXPECT_EQ(G.PickedGeSha, 1);
+    EXPECT_EQ(G.PickedCity, 1);
+    EXPECT_EQ(G.CmdDone[1], 1);
+}
+
 // A list of 13 workers: a held arrow scrolls one row a frame up to the ends, and a row far down
 // is picked by its list position.
 TEST_F(Work, ArrowsScrollTheWorkersToTheEnds) {
