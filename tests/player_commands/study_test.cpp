@@ -109,6 +109,25 @@ TEST_F(Study, AHeldButtonTogglesTheRow) {
     p.Run();
 }
 
+// A row marked as picked whose GeSha is in no slot only loses its mark: the picks and the
+// fee stay as they were.
+TEST_F(Study, AMarkWithoutItsPickOnlyLosesTheMark) {
+    const lists::Window& w = lists::kCmd7GeShaWin;
+    Player p;
+    p.Button(7);
+    p.PressRow(w, 2);
+    p.Do([] { G.GeShaList[3].Picked = 1; });
+    p.PressRow(w, 3);
+    p.Do([] {
+        EXPECT_EQ(G.GeShaList[3].Picked, 0);
+        EXPECT_EQ(Slots(G.Study10Pick), (std::vector<int>{4, 0, 0, 0}));
+        EXPECT_EQ(G.Study10Count, 1);
+        EXPECT_EQ(G.StudyFee, 80);
+    });
+    p.PressIn(w.cancel);
+    p.Run();
+}
+
 struct Case {
     const char* name;
     int command;

@@ -105,6 +105,19 @@ TEST_F(Work, GainsStopAtTheirCaps) {
     }
 }
 
+// A member of no rank (only edited data makes one) speaks as a retainer, never with no dialog.
+TEST_F(Work, MemberOfNoRankSpeaksAsARetainer) {
+    G.GeSha[4].IdKind = 0;
+    cmdtest::SeedRolls({{3, 5}}, {4});
+    Player p;
+    p.Button(1);
+    p.PressRow(lists::kCmd1GeShaWin, 2);
+    p.PressRow(lists::kCmd1CityWin, 1);
+    p.Run();
+    ASSERT_GE(p.shown.size(), 4u);
+    EXPECT_EQ((Seq{p.shown.begin(), p.shown.begin() + 4}), (Seq{"D1", "D2", "D4", "M1"}));
+}
+
 // Cancel in either window leaves everything as it was and the command usable; it then runs.
 TEST_F(Work, CancelChangesNothingAndTheCommandStaysUsable) {
     Player p;
