@@ -16,4 +16,3 @@ __attribute__((weak)) void Cmd9Study() {}
 __attribute__((weak)) void Cmd10Recruit() {}
 __attribute__((weak)) void Cmd11MoveKing() {}
 __attribute__((weak)) void RunPlayerBattle() {}
-__attribute__((weak)) void GameOverStep() {}

@@ -17,4 +17,3 @@ __attribute__((weak)) void DrawDefPose() {}
 __attribute__((weak)) void DrawAtkActBar() {}
 __attribute__((weak)) void DrawDefActBar() {}
 __attribute__((weak)) void DrawWarTooltips() {}
-__attribute__((weak)) void ResolveBattleAuto() {}
