@@ -5,15 +5,8 @@
 
 __attribute__((weak)) void PickStartPoint() {}
 __attribute__((weak)) void PickAtkPoint() {}
-__attribute__((weak)) void DrawWarScreen() {}
 __attribute__((weak)) void FadeMapToWar() {}
 __attribute__((weak)) void FadeWarToMap() {}
 __attribute__((weak)) void DrawAttackTeamList() {}
 __attribute__((weak)) void DrawDefendTeamList() {}
-__attribute__((weak)) void DrawAtkGeShaPanel() {}
-__attribute__((weak)) void DrawDefGeShaPanel() {}
-__attribute__((weak)) void DrawAtkPose() {}
-__attribute__((weak)) void DrawDefPose() {}
-__attribute__((weak)) void DrawAtkActBar() {}
-__attribute__((weak)) void DrawDefActBar() {}
 __attribute__((weak)) void DrawWarTooltips() {}
