@@ -7,7 +7,6 @@
 __attribute__((weak)) void Cmd1Work() {}
 __attribute__((weak)) void Cmd2Alliance() {}
 __attribute__((weak)) void Cmd3Meeting() {}
-__attribute__((weak)) void Cmd4Attack() {}
 __attribute__((weak)) void Cmd5Search() {}
 __attribute__((weak)) void Cmd6Lesson() {}
 __attribute__((weak)) void Cmd7Study() {}
@@ -15,4 +14,3 @@ __attribute__((weak)) void Cmd8Study() {}
 __attribute__((weak)) void Cmd9Study() {}
 __attribute__((weak)) void Cmd10Recruit() {}
 __attribute__((weak)) void Cmd11MoveKing() {}
-__attribute__((weak)) void RunPlayerBattle() {}
