@@ -13,8 +13,6 @@ __attribute__((weak)) void DrawCmd8GeShaWin() {}
 __attribute__((weak)) void DrawCmd9GeShaWin() {}
 __attribute__((weak)) void DrawCmd10GeShaWin() {}
 __attribute__((weak)) void DrawCmd11CityWin() {}
-__attribute__((weak)) void DrawAttackTeamWin() {}
-__attribute__((weak)) void DrawDefendTeamWin() {}
 __attribute__((weak)) void DrawGeShaListWin() {}
 __attribute__((weak)) void DrawGeShaMsgWin() {}
 __attribute__((weak)) void DrawCityListWin() {}

@@ -16,6 +16,10 @@ inline void PutSized(int x, int y, Pic pic, int w, int h, RtLoc where = RtLoc::c
     rt_put_image(x, y, pic, w - 1, h - 1, where);
 }
 
+// The in-game background, the map and every owned city's flag: the map screen before its
+// marks, labels, panel and buttons.
+void DrawMapWithFlags();
+
 inline void SetWhiteText() { rt_set_color(rt_make_color_rgb(255, 255, 255)); }
 
 // The pointer as whole pixels.
