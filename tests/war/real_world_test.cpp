@@ -63,7 +63,7 @@ TEST(RealWorld, AttackFoughtToTheEnd) {
     d.extra = [&] {
         ++frame;
         if (frame == 1) shot("start-pick");
-        if (G.TargetCity == 0 && G.StartCity == f.from) shot("target-pick");
+        if (frame == 3) shot("target-pick");  // the first frame after the start city is taken
         if (G.PickCount == 1 && G.MsgBoxId == 0 && G.DialogId == 0 && G.AtkKingdom != f.kingdom) shot("team");
         if (G.DialogId != 0) shot("dialog-" + std::to_string(G.DialogId >= 47 && G.DialogId <= 55 ? 47 : G.DialogId));
         if (G.MsgBoxId != 0) shot("message-" + std::to_string(G.MsgBoxId >= 46 && G.MsgBoxId <= 63 ? 46 : G.MsgBoxId));
