@@ -219,6 +219,31 @@ TEST(ComputerTurn, RecruitsTheFirstFreeAdultWhoseRollAllowsAndNoMore) {
     cputest::ExpectCleanRun();
 }
 
+TEST(ComputerTurn, StudyOnlyWhileTheTreasuryIsAbove3000) {
+    cputest::SmallWorld();
+    cputest::Ally(2, 3);
+    cputest::GiveCity(2, 0);  // no work, so the treasury is known
+    for (int g : {5, 6, 7}) cputest::AddMember(g, 2);
+    G.GeSha[5].Fatigue = 40;
+    G.GeSha[6].Fatigue = 3;
+    G.GeSha[7].Fatigue = 40;
+    G.Kingdom[2].Money = 3080;
+    // The king (fatigue 0) gets no roll; GeSha 5 fails hers, GeSha 6 studies off more than
+    // she has; the treasury is then at 3000 and GeSha 7 gets no roll.
+    cputest::SeedWhere([](Draws& d) {
+        return d.Int(1, 100) > 5 && d.Int(1, 100) >= 0 && d.Int(1, 100) >= 0 && d.Int(1, 100) > 50 &&
+               d.Int(1, 100) <= 50 && d.Int(1, 10) >= 4;
+    });
+    ComputerTurnPlayer player;
+    ASSERT_TRUE(cputest::RunComputerTurn(player));
+    EXPECT_EQ(G.GeSha[5].Fatigue, 40);
+    EXPECT_EQ(G.GeSha[6].Fatigue, 0);
+    EXPECT_EQ(G.GeSha[7].Fatigue, 40);
+    EXPECT_EQ(G.Kingdom[2].Money, 3000);
+    EXPECT_EQ(player.Boxes(), Boxes{1040});
+    cputest::ExpectCleanRun();
+}
+
 // Kingdom 2 with its king and GeSha 7, Money 2900 (enough to attack, too little to study),
 // allied with 3; the attack roll allows an attack.
 void AttackWorld() {
