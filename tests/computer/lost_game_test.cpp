@@ -17,6 +17,9 @@ using testsupport::ComputerTurnPlayer;
 
 struct RunDone {};
 
+// Far beyond the months this seed needs; a game still going then has gone wrong.
+constexpr int kMonthCap = 240;
+
 bool GameFolderReady() {
     const std::string root = std::string(TOL_BUILD_DIR) + "/Tolvaranth";
     return std::filesystem::exists(root + "/Data/Time 1/Kingdoms.dat") &&
@@ -82,6 +85,7 @@ private:
         if (month == lastMonth_) return;
         if (lastMonth_ != 0) ++months;
         lastMonth_ = month;
+        if (months > kMonthCap) throw RunDone{};
         for (const auto& b : testsupport::BrokenInvariants())
             broken.push_back(std::to_string(static_cast<int>(G.Year)) + "/" + std::to_string(G.Month) + " " + b);
     }
@@ -95,6 +99,8 @@ private:
         };
         const bool none = G.DialogId == 0 && G.MsgBoxId == 0;
         const int last = cpu_.Boxes().empty() ? 0 : cpu_.Boxes().back();
+        once(none && last == 57 && CurrentStep == Step::ComputerTurn, "meeting-question");
+        once(none && last == 38 && CurrentStep == Step::ComputerTurn, "alliance-question");
         once(G.DialogId == 58, "defence-dialog");
         once(none && last == 58 && G.PickCount == 1, "defence-window");
         once(none && last >= 44 && last <= 46 && CurrentStep == Step::ComputerTurn, "defence-fighter-list");
@@ -144,6 +150,7 @@ TEST(LostGame, PlayerWhoOnlyEndsTurnsIsConqueredAndReturnsToTheStartMenu) {
     EXPECT_EQ(cpu.Boxes()[cpu.Boxes().size() - 2], 1075);
     EXPECT_EQ(cpu.Boxes().back(), 1081);
     EXPECT_GE(ender.months, 1);
+    EXPECT_LE(ender.months, kMonthCap);
     for (const auto& b : ender.broken) ADD_FAILURE() << b;
     cputest::ExpectCleanRun();
     std::printf("lost after %d months and %d defences\n", ender.months, cpu.Defences());
