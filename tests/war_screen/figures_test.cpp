@@ -49,7 +49,6 @@ TEST_F(Figures, PosesInAndOutOfRange) {
             EXPECT_EQ(Drawn(s.balloon.x2 + 1, s.balloon.y1), kBlack);
         }
     }
-    ExpectNoErrors();
 }
 
 TEST_F(Figures, SidesAreIndependent) {
@@ -91,7 +90,6 @@ TEST_F(Figures, ActionBar) {
             EXPECT_EQ(Drawn(497, 505), kActBar);
         }
     }
-    ExpectNoErrors();
 }
 
 }  // namespace

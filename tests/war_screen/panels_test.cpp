@@ -29,7 +29,6 @@ TEST_F(Panels, BackgroundCoversThePageAndTheStageItsMiddle) {
     EXPECT_EQ(Drawn(109, 300), kWarBG);
     EXPECT_EQ(Drawn(690, 300), kWarBG);
     EXPECT_EQ(Drawn(400, 439), kWarBG);
-    ExpectNoErrors();
 }
 
 // Each part of both panels, and the defender's panel exactly 446 pixels right of the
@@ -64,7 +63,6 @@ TEST_F(Panels, BothPanelsLaidOutAlike) {
                            {498, 100, kBlack}, {745, 100, kBlack}, {744, 44, kBlack}}) {
         EXPECT_EQ(Drawn(x, y), c) << x << "," << y;
     }
-    ExpectNoErrors();
 }
 
 // v, then the first black column of the gauge (64 columns from 181 in the attacker's panel)
@@ -99,7 +97,6 @@ TEST_F(Panels, GaugesBlackenTheMissingPartFromTheRight) {
             EXPECT_TRUE(TextAt(245 + dx, 146, rt_str_integer(c.v)));
         }
     }
-    ExpectNoErrors();
 }
 
 // Health and fatigue are two gauges: each follows its own value.

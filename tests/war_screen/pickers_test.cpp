@@ -90,7 +90,6 @@ TEST_F(Pickers, StartCity) {
     EXPECT_EQ(Drawn(0, 578), kBGInGame);
     EXPECT_TRUE(Filled({300, 270, 328, 285}, FlagColour(2)));
     EXPECT_EQ(Drawn(329, 270), kMap);
-    ExpectNoErrors();
 }
 
 // Edges of a hit box count; the label follows the pointer and is cut at the page's edge;
@@ -118,7 +117,6 @@ TEST_F(Pickers, StartCityEdgesAndNoMapMarks) {
     EXPECT_EQ(Drawn(0, 233), CityLabelColour(1));
     EXPECT_EQ(Drawn(87, 251), CityLabelColour(1));
     EXPECT_EQ(Drawn(88, 251), kMap);
-    ExpectNoErrors();
 }
 
 // Start city 2 of kingdom 1 (ally 3): its neighbours are an own city (1), the ally's (3),
@@ -159,7 +157,6 @@ TEST_F(Pickers, TargetCity) {
         }
         EXPECT_TRUE(Filled({0, 579, 799, 599}, kAtkPrompt));
     }
-    ExpectNoErrors();
 }
 
 // Through the attack command: a click on a city that may not start the attack does nothing,
@@ -204,7 +201,6 @@ TEST_F(Pickers, ClicksThroughTheAttackCommand) {
     EXPECT_EQ(G.StartCity, 0);
     EXPECT_EQ(G.TargetCity, 0);
     EXPECT_EQ(G.Kingdom[1].Money, 5000);
-    ExpectNoErrors();
 }
 
 }  // namespace

@@ -66,7 +66,6 @@ TEST_F(FighterList, RowsArePackedFitMembers) {
     EXPECT_EQ(Drawn(774, 383), kListWin);
     EXPECT_EQ(Drawn(775, 383), kWarBG);
     EXPECT_EQ(Drawn(774, 384), kWarBG);
-    ExpectNoErrors();
 }
 
 TEST_F(FighterList, PointerBoxEdges) {
@@ -139,7 +138,6 @@ TEST_F(FighterList, ColumnsOfARow) {
         EXPECT_TRUE(Filled({x, y2, x + 34, y2 + 14}, StudyColour(1, k % 2))) << "skill " << k;
         EXPECT_EQ(Drawn(x, y1), StudyColour(1, 0));
     }
-    ExpectNoErrors();
 }
 
 // Over the same members the attack and the defence list draw the same frame.

@@ -90,7 +90,6 @@ TEST_F(TeamWindows, BoxesArrowsAndRows) {
             }
         }
     }
-    ExpectNoErrors();
 }
 
 TEST_F(TeamWindows, FrozenKeepsTheRowAndDrawsNoBar) {
@@ -140,7 +139,6 @@ TEST_F(TeamWindows, PickedRowsArePink) {
         rt_print_string(300, 300, "8");
         EXPECT_TRUE(lit(300, 300, kWhite));
     }
-    ExpectNoErrors();
 }
 
 // The attack window polls the pointer itself and draws its own bare map: flags, but no
@@ -174,7 +172,6 @@ TEST_F(TeamWindows, WhatLiesUnder) {
     DrawDefendTeamWin();
     EXPECT_EQ(G.ListSel, 2);  // the pointer of the last poll
     EXPECT_EQ(Drawn(0, 0), 0xFF123456u);
-    ExpectNoErrors();
 }
 
 }  // namespace

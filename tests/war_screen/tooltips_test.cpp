@@ -72,7 +72,6 @@ TEST_F(Tooltips, WhereEachShows) {
             break;
         }
     }
-    ExpectNoErrors();
 }
 
 // A role outside 2..5 shows the name alone.
@@ -84,7 +83,6 @@ TEST_F(Tooltips, NameAloneForOtherRoles) {
         EXPECT_TRUE(Filled({412, 365, 526, 379}, GsNameColour(3, 5)));
         EXPECT_EQ(LitPixels(), 115 * 15);
     }
-    ExpectNoErrors();
 }
 
 }  // namespace

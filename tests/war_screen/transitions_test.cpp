@@ -75,7 +75,6 @@ TEST_F(Transitions, MapToWar) {
     EXPECT_EQ(frames_[104].war, kWhite);
     EXPECT_EQ(messages_, std::vector<int>{69});
     EXPECT_EQ(G.MsgBoxId, 0);
-    ExpectNoErrors();
 }
 
 // Which side has nobody left decides the messages; with both out, both in turn; with
@@ -106,7 +105,6 @@ TEST_F(Transitions, WarToMapTellsTheOutcome) {
         }
         EXPECT_EQ(G.City[2].Owner, 2);
     }
-    ExpectNoErrors();
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ void WarTest::SetUp() {
     G.ScreenImage = rt_screen_create();
 }
 
+// Every test of the war screen ends without a runtime error report.
 void WarTest::TearDown() {
+    ExpectNoErrors();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
