@@ -10,14 +10,13 @@ namespace {
 
 using wartest::Action;
 using wartest::Driver;
-using wartest::Screen;
 using Seq = std::vector<std::string>;
 
 constexpr int kOkX = 690, kCancelX = 730, kButtonY = 182;
 
-Action Row(int r, int hold = 1) { return {Screen::TeamWindow, wartest::kRowX, wartest::RowY(r), false, hold}; }
-Action Ok() { return {Screen::TeamWindow, kOkX, kButtonY}; }
-Action Cancel() { return {Screen::TeamWindow, kCancelX, kButtonY}; }
+Action Row(int r, int hold = 1) { return {wartest::kRowX, wartest::RowY(r), false, hold}; }
+Action Ok() { return {kOkX, kButtonY}; }
+Action Cancel() { return {kCancelX, kButtonY}; }
 
 class Attack : public ::testing::Test {
 protected:
@@ -52,7 +51,7 @@ TEST_F(Attack, UnownedCityIsTakenWithoutABattle) {
 
 // Every way back before the confirmation leaves the command usable and costs nothing.
 TEST_F(Attack, BackingOutCostsNothing) {
-    const Action rightOnMap{Screen::StartPick, 500, 300, true};
+    const Action rightOnMap{500, 300, true};
     struct Case {
         const char* name;
         std::vector<Action> actions;
@@ -61,13 +60,13 @@ TEST_F(Attack, BackingOutCostsNothing) {
     const Case cases[] = {
         {"right button on the start pick", {rightOnMap}, true},
         {"right button on the target pick, then on the start pick",
-         {{Screen::StartPick, wartest::CityX(1), wartest::kCityY},
-          {Screen::TargetPick, 500, 300, true},
+         {{wartest::CityX(1), wartest::kCityY},
+          {500, 300, true},
           rightOnMap},
          true},
         {"cancel in the team window after a pick",
-         {{Screen::StartPick, wartest::CityX(1), wartest::kCityY},
-          {Screen::TargetPick, wartest::CityX(2), wartest::kCityY},
+         {{wartest::CityX(1), wartest::kCityY},
+          {wartest::CityX(2), wartest::kCityY},
           Row(1),
           Cancel()},
          false},
@@ -164,8 +163,8 @@ TEST_F(Attack, LongListScrolls) {
         G.GeSha[g].Kingdom = 1;
     }
     wartest::PickCities(d, 2);
-    const Action down{Screen::TeamWindow, 740, 415};
-    const Action up{Screen::TeamWindow, 740, 245};
+    const Action down{740, 415};
+    const Action up{740, 245};
     int firstAtStart = -1, lastAtStart = -1;
     d.extra = [&] {
         if (firstAtStart < 0 && G.TargetCity == 2 && G.ListCount == 12) {

@@ -10,21 +10,7 @@
 namespace {
 
 using wartest::Driver;
-using wartest::Screen;
 using Seq = std::vector<std::string>;
-
-// The messages only the fades show: 69 when the battle opens, and the outcome (45 or 74)
-// once more when the war screen fades back to the map.
-Seq WithFades(const Driver& d, Seq seq) {
-    Seq out;
-    for (size_t i = 0; i < seq.size(); ++i) {
-        if (seq[i] == "M69" && !d.FadeInShown()) continue;
-        const bool afterOutcome = i > 0 && (seq[i - 1] == "M70" || seq[i - 1] == "M71");
-        if ((seq[i] == "M45" || seq[i] == "M74") && afterOutcome && !d.FadeOutShown()) continue;
-        out.push_back(seq[i]);
-    }
-    return out;
-}
 
 void MakeFighter(int g, int hp, int fatigue, double ability, bool skills) {
     GeShaRecord& r = G.GeSha[g];
@@ -56,9 +42,9 @@ TEST_F(Battle, WonTakesTheCityAndTheKingdomFalls) {
     G.Kingdom[7] = {10, 1, 1, 800, 1, 2, 1621, 5};  // names kingdom 2 without being named back
 
     wartest::PickCities(d, 2);
-    d.actions.push_back({Screen::TeamWindow, wartest::kRowX, wartest::RowY(1)});
-    d.actions.push_back({Screen::TeamWindow, wartest::kRowX, wartest::RowY(2)});
-    d.actions.push_back({Screen::TeamWindow, 690, 182});  // OK
+    d.actions.push_back({wartest::kRowX, wartest::RowY(1)});
+    d.actions.push_back({wartest::kRowX, wartest::RowY(2)});
+    d.actions.push_back({690, 182});  // OK
     d.stopOffset = [](int round) { return round == 0 ? 20 : 3; };
     d.fighterRow = [](int pairing) { return pairing == 0 ? 1 : 2; };
 
@@ -80,9 +66,8 @@ TEST_F(Battle, WonTakesTheCityAndTheKingdomFalls) {
     Cmd4Attack();
 
     EXPECT_EQ(d.Sequence(),
-              WithFades(d, {"M44", "M69", "Dstat", "Dtopic", "Matk", "Mdef", "M65", "Dtopic", "Matk", "Mdef",
-                            "M64", "M67", "M68", "Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70",
-                            "M45", "M75"}));
+              (Seq{"M44", "M69", "Dstat", "Dtopic", "Matk", "Mdef", "M65", "Dtopic", "Matk", "Mdef", "M64",
+                   "M67", "M68", "Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70", "M45", "M75"}));
     EXPECT_TRUE(d.ContestNumbersMatch());
     EXPECT_EQ(fighters, (std::vector<int>{1, 3}));
     EXPECT_EQ(lossShown, 14);
@@ -112,9 +97,7 @@ TEST_F(Battle, WonTakesTheCityAndTheKingdomFalls) {
     }
     // The map under "city taken" still shows the defender; the fall comes after the capture
     // and after the revival.
-    if (d.FadeOutShown()) {
-        EXPECT_EQ(ownerUnderTaken, 2);
-    }
+    EXPECT_EQ(ownerUnderTaken, 2);
     EXPECT_EQ(ownerUnderFall, 1);
     EXPECT_EQ(hpUnderFall, 20);
 
@@ -141,8 +124,8 @@ TEST_F(Battle, LostLeavesTheCityAndSpendsTheAttack) {
     MakeFighter(6, 100, 0, 1000, false);
 
     wartest::PickCities(d, 2);
-    d.actions.push_back({Screen::TeamWindow, wartest::kRowX, wartest::RowY(1)});
-    d.actions.push_back({Screen::TeamWindow, 690, 182});
+    d.actions.push_back({wartest::kRowX, wartest::RowY(1)});
+    d.actions.push_back({690, 182});
     d.stopOffset = [](int) { return 10; };
     int atkScore = -1, defScore = -1, loss = -1, hpAtLoss = -1;
     d.extra = [&] {
@@ -157,8 +140,9 @@ TEST_F(Battle, LostLeavesTheCityAndSpendsTheAttack) {
 
     Cmd4Attack();
 
-    EXPECT_EQ(d.Sequence(), WithFades(d, {"M44", "M69", "Dstat", "Dtopic", "M72", "Matk", "Mdef", "M64", "M66",
-                                          "D56", "M71", "M74", "M74"}));
+    // The repelled attack is told twice: by the fade back to the map and once more.
+    EXPECT_EQ(d.Sequence(), (Seq{"M44", "M69", "Dstat", "Dtopic", "M72", "Matk", "Mdef", "M64", "M66", "D56", "M71",
+                                 "M74", "M74"}));
     EXPECT_TRUE(d.ContestNumbersMatch());
     EXPECT_EQ(atkScore, 8);
     EXPECT_EQ(defScore, 15);
@@ -199,8 +183,7 @@ TEST_F(Battle, DefenceOfTheLastCity) {
 
     RunPlayerBattle();
 
-    EXPECT_EQ(d.Sequence(), WithFades(d, {"Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70", "M45",
-                                          "M75"}));
+    EXPECT_EQ(d.Sequence(), (Seq{"Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70", "M45", "M75"}));
     EXPECT_EQ(G.DefFighter, 3);
     EXPECT_EQ(G.AtkFighter, 2);
     EXPECT_EQ(defScore, 1);
@@ -243,7 +226,7 @@ TEST_F(Battle, SideWithNobodyFitIsBeaten) {
 
         RunPlayerBattle();
 
-        EXPECT_EQ(d.Sequence(), WithFades(d, c.seq));
+        EXPECT_EQ(d.Sequence(), c.seq);
         EXPECT_EQ(G.City[2].Owner, c.owner);
         EXPECT_EQ(G.GeSha[1].Hp, c.atkHp == 0 ? 20 : 100);
         EXPECT_EQ(G.GeSha[2].Hp, c.defHp == 0 ? 20 : 100);

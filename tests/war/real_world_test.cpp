@@ -9,7 +9,6 @@
 
 namespace {
 
-using wartest::Screen;
 
 struct Front {
     int kingdom = 0, from = 0, to = 0;
@@ -51,10 +50,10 @@ TEST(RealWorld, AttackFoughtToTheEnd) {
     const int citiesBefore = G.Kingdom[f.kingdom].CityCount;
 
     wartest::Driver d;
-    d.actions.push_back({Screen::StartPick, MidX(f.from), MidY(f.from)});
-    d.actions.push_back({Screen::TargetPick, MidX(f.to), MidY(f.to)});
-    d.actions.push_back({Screen::TeamWindow, wartest::kRowX, wartest::RowY(1)});
-    d.actions.push_back({Screen::TeamWindow, 690, 182});
+    d.actions.push_back({MidX(f.from), MidY(f.from)});
+    d.actions.push_back({MidX(f.to), MidY(f.to)});
+    d.actions.push_back({wartest::kRowX, wartest::RowY(1)});
+    d.actions.push_back({690, 182});
     std::set<std::string> saved;
     auto shot = [&](const std::string& name) {
         if (saved.insert(name).second) testsupport::SaveShot("real-" + name);

@@ -16,11 +16,8 @@
 
 namespace wartest {
 
-// Where the player is, for the actions that the hover routines answer.
-enum class Screen { None, StartPick, TargetPick, TeamWindow, FighterList };
-
+// A click outside the battle: on the map picks or in the team window.
 struct Action {
-    Screen screen;
     int x, y;
     bool right = false;  // the right button instead of the left
     int holdFrames = 1;  // frames the button stays down
@@ -32,7 +29,6 @@ struct Box {
     int id;
     int stat;  // ContestStat when it opened
     int k;     // 3 * (ContestStat - 1) + ContestTopic when it opened
-    int quietBefore;  // frames shown since the box before closed (a fade's frames)
 };
 
 // Thrown from a frame hook to end a run early.
@@ -57,33 +53,18 @@ public:
     std::vector<std::string> Sequence() const;
     // Every folded number matches the round it was opened in.
     ::testing::AssertionResult ContestNumbersMatch() const;
-    // Whether the fade to the war screen showed its message 69, and whether the fade back to
-    // the map ran and showed the outcome once more.
-    bool FadeInShown() const;
-    bool FadeOutShown() const;
 
 private:
     void Frame();
-    void Emulate(Screen screen);
     void Press(int x, int y, bool right, int hold);
 
     bool pending_ = false;  // a press is down: release it in the next frame
     int holdLeft_ = 0;
     int px_ = 0, py_ = 0;
-    int quiet_ = 0;
-    bool pright_ = false;
     Box open_{};
     Box lastClosed_{};
-    Screen pendingScreen_ = Screen::None;
     bool inList_ = false, inBar_ = false, barPressed_ = false;
 };
-
-// Whether the routines a loop leans on for its hover state exist yet; where one does not,
-// the driver fills in what it would leave.
-struct Built {
-    bool startPick, targetPick, teamWindow, teamList;
-};
-Built DetectBuilt();
 
 // A fresh scripted run with no pictures: kingdom 1 is the player's.
 //   cities 1 (kingdom 1), 2 (kingdom 2), 3 (nobody); 1 borders 2 and 3. Boxes on the map in a
@@ -95,7 +76,7 @@ void FreshWorld();
 int CityX(int c);
 constexpr int kCityY = 130;
 
-// Row r (1-10) of the team window; the OK and Cancel buttons.
+// Where to click row r (1-10) of the team window.
 constexpr int RowY(int r) { return 238 + 19 * (r - 1) + 9; }
 constexpr int kRowX = 300;
 
