@@ -29,10 +29,13 @@ bool QualifiesAsStart(int c) {
 
 Rect HitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.HitX2, c.HitY2}; }
 
-void PutMark(int entry, const CityRecord& c) { ui::Put(c.MarkX, c.MarkY, G.PicMark[entry], 34, 21); }
+void PutMark(int entry, const CityRecord& c) {
+    war::PutSized(c.MarkX, c.MarkY, G.PicMark[entry], geo::kMarkW, geo::kMarkH);
+}
 
 void PutCityLabel(int c) {
-    ui::Put(war::MouseXi() + geo::kCityLabelDX, war::MouseYi() + geo::kCityLabelDY, G.PicCityLabel[c], 147, 18);
+    war::PutSized(war::MouseXi() + geo::kCityLabelDX, war::MouseYi() + geo::kCityLabelDY, G.PicCityLabel[c],
+                  geo::kCityLabelW, geo::kCityLabelH);
 }
 
 // The map screen of both steps, with the step's prompt along the bottom edge.

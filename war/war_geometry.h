@@ -75,6 +75,8 @@ constexpr int FighterListRowTop(int k) { return 287 + 19 * k; }
 // ---- the attack pickers on the map ----------------------------------------------------------
 
 inline constexpr Rect kPromptBar{0, 579, 799, 599};
-inline constexpr int kCityLabelDX = -70, kCityLabelDY = 23;
+inline constexpr int kCityLabelDX = -70, kCityLabelDY = 23;  // the label beside the pointer
+inline constexpr int kCityLabelW = 148, kCityLabelH = 19;
+inline constexpr int kMarkW = 35, kMarkH = 22;  // a mark, from the city's MarkX, MarkY
 
 }  // namespace geo
