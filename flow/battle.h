@@ -26,8 +26,10 @@ inline constexpr int kIconY = 484;
 // his, and defends otherwise.
 inline bool PlayerAttacks() { return G.AtkKingdom == G.PlayerKingdom; }
 
-// The steps of a round's grading, over the battle state of the side the player does not hold
-// and the side he holds (PlayerAttacks).
-void GradePlayerStop();        // the player's score from FightIconX - SweetZoneX
-void ComputeOpponentPower();   // OpponentPower of the computer's fighter for ContestStat
-void GradeComputerRoll();      // the roll held in the computer's score, graded against OpponentPower
+// The steps of a round's grading; each writes the score of the side it grades, the player's or
+// the computer's as PlayerAttacks says.
+void GradePlayerStop();       // the player's score from FightIconX - SweetZoneX and his skill button
+void ComputeOpponentPower();  // OpponentPower of the computer's fighter for ContestStat
+// Grades the roll held in the computer's score against OpponentPower; the caller clears
+// ScoreDone first.
+void GradeComputerRoll();
