@@ -48,6 +48,7 @@ struct BattleCase {
     bool defenderHasAnotherCity;
     Boxes boxes;
     int owner;  // of the target afterwards
+    bool nobodyHurt = false;  // no round changed anyone's health
 };
 
 class AutoBattle : public testing::TestWithParam<BattleCase> {};
@@ -72,6 +73,9 @@ TEST_P(AutoBattle, Outcome) {
         EXPECT_GE(G.GeSha[g].Hp, 1) << "GeSha " << g;
         EXPECT_LE(G.GeSha[g].Fatigue, 100);
     }
+    if (c.nobodyHurt) {
+        for (int g : {2, 3, 5, 6, 7, 8}) EXPECT_EQ(G.GeSha[g].Hp, 100) << "GeSha " << g;
+    }
     EXPECT_EQ(G.Kingdom[2].Money, 1000);  // the battle itself costs nothing
     cputest::ExpectCleanRun();
 }
@@ -83,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         BattleCase{"StrongDefenderRepels", 0.4, 100, {2, 5, 6}, {3, 7, 8}, true, {1074}, 3},
         BattleCase{"LastCityTakenKingdomFalls", 100, 0.4, {2, 5, 6}, {3, 7, 8}, false, {1045, 1075}, 2},
         BattleCase{"EmptySlotsDrawnPast", 100, 0.4, {0, 5, 0}, {0, 0, 8}, true, {1045}, 2},
-        BattleCase{"NoDefendersCityFalls", 50, 50, {2, 5, 6}, {0, 0, 0}, false, {1045, 1075}, 2},
-        BattleCase{"NoAttackersRepelled", 50, 50, {0, 0, 0}, {3, 7, 8}, false, {1074}, 3},
-        BattleCase{"NobodyAtAllNothingTaken", 50, 50, {0, 0, 0}, {0, 0, 0}, false, {1074}, 3},
+        BattleCase{"NoDefendersCityFalls", 50, 50, {2, 5, 6}, {0, 0, 0}, false, {1045, 1075}, 2, true},
+        BattleCase{"NoAttackersRepelled", 50, 50, {0, 0, 0}, {3, 7, 8}, false, {1074}, 3, true},
+        BattleCase{"NobodyAtAllNothingTaken", 50, 50, {0, 0, 0}, {0, 0, 0}, false, {1074}, 3, true},
         // 0.5 rounds to 0 (ties to even): every round is 1 against 1 until the attack is given up.
-        BattleCase{"PowerlessPairGivenUp", 0.5, 0.5, {2, 0, 0}, {3, 0, 0}, false, {1074}, 3},
+        BattleCase{"PowerlessPairGivenUp", 0.5, 0.5, {2, 0, 0}, {3, 0, 0}, false, {1074}, 3, true},
         // 1.5 rounds to 2: a roll of 1 or 2 can win, so the battle ends by health.
         BattleCase{"WeakButNotPowerless", 1.5, 0.4, {2, 0, 0}, {3, 0, 0}, true, {1045}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
