@@ -1,14 +1,295 @@
-// A computer kingdom's turn. For now it shows its turn notice and ends; its work, offers,
-// recruiting, study and attacks come with a later change.
+// A computer kingdom's turn: one fixed sequence of work, offers, recruiting, study and an
+// attack, every decision a fresh roll. The rolls are drawn in a fixed order, each before the
+// tests that follow it, so a game replays the same from the same seed.
+#include "flow/defence.h"
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
+namespace {
+
+// A city the kingdom may attack: not its own, not its ally's; an unowned one always.
+bool MayAttack(int k, int c) {
+    if (c < 1 || c > kCities) return false;
+    const int owner = G.City[c].Owner;
+    if (owner == k) return false;
+    const int ally = G.Kingdom[k].Ally;
+    return ally == 0 || owner != ally;
+}
+
+bool BordersTarget(int k, int c) {
+    if (G.City[c].Owner != k) return false;
+    for (int j = 1; j <= 6; ++j)
+        if (MayAttack(k, G.City[c].Neighbour[j])) return true;
+    return false;
+}
+
+void Say(int dialog) {
+    G.DialogId = static_cast<Int>(dialog);
+    ShowDialog();
+}
+
+void Tell(int message) {
+    G.MsgBoxId = static_cast<Int>(message);
+    ShowMsgBox();
+}
+
+// The computer king's yes/no question over the in-game screen; only the two buttons answer.
+bool AskPlayer(void (*drawQuestion)()) {
+    for (;;) {
+        RefreshMainScreen();
+        drawQuestion();
+        rt_screen_copy();
+        if (!rt_mouse_button(1)) continue;
+        if (MouseIn(geo::kYes)) return true;
+        if (MouseIn(geo::kNo)) return false;
+    }
+}
+
+void Work() {
+    const int tk = G.TurnKingdom;
+    // The city draw below can only end on a city of the kingdom.
+    int owned = 0;
+    for (int c = 1; c <= kCities; ++c)
+        if (G.City[c].Owner == tk) ++owned;
+    if (owned == 0) return;
+
+    KingdomRecord& kingdom = G.Kingdom[tk];
+    for (int g = 1; g <= kGeSha; ++g) {
+        GeShaRecord& s = G.GeSha[g];
+        if (s.Kingdom != tk) continue;
+        G.PickedGeSha = static_cast<Int>(g);
+        G.CityFound = 0;
+        while (G.CityFound == 0) {
+            G.PickedCity = RandomFromTo(1, 64);
+            if (G.City[G.PickedCity].Owner == tk) G.CityFound = 1;
+        }
+
+        const Real r1 = rt_rnd();
+        const Real r2 = rt_rnd();
+        const Real income = (G.City[G.PickedCity].Value + r1 * 1000) / (r2 * 10 + 23);
+        kingdom.Money += INT(income);
+        if (kingdom.Money > 99999) kingdom.Money = 99999;
+
+        const Real r = rt_rnd();
+        const Real gain = ((s.Ability[1] + s.Ability[2] + s.Ability[3]) / 3 + r * 20) / 5;
+        s.Hp = RoundToInt(s.Hp + INT(gain));
+        if (s.Hp > 100) s.Hp = 100;
+
+        s.Fatigue = static_cast<Int>(s.Fatigue + RandomFromTo(1, 9));
+        if (s.Fatigue > 100) s.Fatigue = 100;
+    }
+}
+
+// The visiting king's loyalty to the player moves by the amount drawn, capped at 0 and 100;
+// the message shows what was actually applied.
+void MeetingOffer() {
+    Say(57);
+    G.MeetTarget = G.PlayerKingdom;
+    Int& loyalty = G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty;
+    if (AskPlayer(DrawIfMeetingWin)) {
+        Say(7);
+        Say(8);
+        Tell(5);
+        G.LoyaltyGain = RandomFromTo(7, 10);
+        G.ClampDone = 0;
+        if (loyalty + G.LoyaltyGain > 100 && loyalty != 100) {
+            G.LoyaltyGain = static_cast<Int>(100 - loyalty);
+            loyalty = 100;
+            G.ClampDone = 1;
+            Tell(6);
+        }
+        if (loyalty + G.LoyaltyGain <= 100 && loyalty != 100 && G.ClampDone == 0) {
+            loyalty = static_cast<Int>(loyalty + G.LoyaltyGain);
+            Tell(6);
+        }
+    } else {
+        Tell(7);
+        G.LoyaltyLoss = RandomFromTo(1, 6);
+        G.ClampDone = 0;
+        if (loyalty - G.LoyaltyLoss < 0 && loyalty != 0) {
+            G.LoyaltyLoss = loyalty;
+            loyalty = 0;
+            G.ClampDone = 1;
+            Tell(8);
+        }
+        if (loyalty - G.LoyaltyLoss >= 0 && loyalty != 0 && G.ClampDone == 0) {
+            loyalty = static_cast<Int>(loyalty - G.LoyaltyLoss);
+            Tell(8);
+        }
+    }
+}
+
+void MakeAlliance() {
+    KingdomRecord& partner = G.Kingdom[G.AllyTarget];
+    partner.Ally = G.TurnKingdom;
+    partner.AllyUntilYear = G.Year + 1;
+    partner.AllyUntilMonth = G.Month;
+    KingdomRecord& self = G.Kingdom[G.TurnKingdom];
+    self.Ally = G.AllyTarget;
+    self.AllyUntilYear = G.Year + 1;
+    self.AllyUntilMonth = G.Month;
+}
+
+bool FreeToAlly(int k) { return k != G.TurnKingdom && G.Kingdom[k].Alive == 1 && G.Kingdom[k].Ally == 0; }
+
+void AllianceOffer() {
+    G.NoAllyTarget = 1;
+    for (int k = 1; k <= kKingdoms; ++k)
+        if (FreeToAlly(k)) G.NoAllyTarget = 0;
+    if (G.NoAllyTarget != 0) return;
+
+    G.AllyTargetFound = 0;
+    while (G.AllyTargetFound == 0) {
+        G.AllyTarget = RandomFromTo(1, 30);
+        if (FreeToAlly(G.AllyTarget)) G.AllyTargetFound = 1;
+    }
+
+    if (G.AllyTarget == G.PlayerKingdom) {
+        for (int d : {57, 36, 37, 38}) Say(d);
+        if (AskPlayer(DrawIfAsFriendWin)) {
+            Say(39);
+            Say(40);
+            Tell(38);
+            MakeAlliance();
+        } else {
+            for (int d : {41, 42, 43}) Say(d);
+        }
+        return;
+    }
+    G.AllyRoll = RandomFromTo(1, 100);
+    if (G.AllyRoll <= 50) {
+        Tell(76);
+        MakeAlliance();
+    }
+}
+
+void Recruit() {
+    G.CpuRecruited = 0;
+    for (int g = 1; g <= kGeSha && G.CpuRecruited == 0; ++g) {
+        GeShaRecord& s = G.GeSha[g];
+        if (s.Adult != 1 || s.Kingdom != 0) continue;
+        G.CpuRecruitRoll = RandomFromTo(1, 100);
+        if (G.CpuRecruitRoll <= 30) {
+            G.CpuRecruited = 1;
+            s.Kingdom = G.TurnKingdom;  // IdKind stays 0
+            s.Met = 1;
+            ++G.Kingdom[G.TurnKingdom].GeShaCount;
+        }
+    }
+}
+
+void Study() {
+    KingdomRecord& kingdom = G.Kingdom[G.TurnKingdom];
+    for (int g = 1; g <= kGeSha; ++g) {
+        GeShaRecord& s = G.GeSha[g];
+        if (s.Kingdom != G.TurnKingdom || s.Fatigue < 1 || kingdom.Money <= 3000) continue;
+        G.CpuStudyRoll = RandomFromTo(1, 100);
+        if (G.CpuStudyRoll <= 50) {
+            s.Fatigue = static_cast<Int>(s.Fatigue - RandomFromTo(1, 10));
+            if (s.Fatigue < 0) s.Fatigue = 0;
+            kingdom.Money -= 80;
+        }
+    }
+}
+
+// Fills a team from kingdom k: its members in number order when it counts three or fewer (or
+// really has fewer than three), else three drawn at random. Returns the slots filled.
+Int DrawTeam(Table<Int, 3>& team, int k) {
+    for (int s = 1; s <= 3; ++s) team[s] = 0;
+    int members = 0;
+    for (int g = 1; g <= kGeSha; ++g) {
+        G.GeSha[g].InTeam = 0;
+        if (G.GeSha[g].Kingdom == k) ++members;
+    }
+    G.TeamDrawCount = 0;
+    if (G.Kingdom[k].GeShaCount <= 3 || members < 3) {
+        for (int g = 1; g <= kGeSha && G.TeamDrawCount < 3; ++g) {
+            if (G.GeSha[g].Kingdom != k) continue;
+            ++G.TeamDrawCount;
+            team[G.TeamDrawCount] = static_cast<Int>(g);
+            G.GeSha[g].InTeam = 1;
+        }
+        return G.TeamDrawCount;
+    }
+    while (G.TeamDrawCount < 3) {
+        G.RandomGeSha = RandomFromTo(1, 108);
+        GeShaRecord& s = G.GeSha[G.RandomGeSha];
+        if (s.Kingdom == k && s.InTeam == 0) {
+            ++G.TeamDrawCount;
+            team[G.TeamDrawCount] = G.RandomGeSha;
+            s.InTeam = 1;
+        }
+    }
+    return 3;
+}
+
+// The attack, once the dice have allowed it. Leaves NextStep where the turn goes on.
+void Attack() {
+    const int tk = G.TurnKingdom;
+    G.CpuCanAttack = 0;
+    for (int c = 1; c <= kCities; ++c)
+        if (BordersTarget(tk, c)) G.CpuCanAttack = 1;
+    if (G.CpuCanAttack == 0) return;
+
+    G.AtkStartFound = 0;
+    while (G.AtkStartFound == 0) {
+        G.StartCity = RandomFromTo(1, 64);
+        if (BordersTarget(tk, G.StartCity)) G.AtkStartFound = 1;
+    }
+    G.AtkTargetFound = 0;
+    while (G.AtkTargetFound == 0) {
+        G.AtkNeighbourSlot = RandomFromTo(1, 6);
+        const int n = G.City[G.StartCity].Neighbour[G.AtkNeighbourSlot];
+        if (MayAttack(tk, n)) {
+            G.TargetCity = static_cast<Int>(n);
+            G.AtkTargetFound = 1;
+        }
+    }
+
+    G.AtkKingdom = static_cast<Int>(tk);
+    G.DefKingdom = G.City[G.TargetCity].Owner;
+    G.AtkAlive = DrawTeam(G.AtkTeam, G.AtkKingdom);
+    G.Kingdom[tk].Money -= 500.0 * G.AtkAlive;
+    Tell(44);
+
+    if (G.DefKingdom == 0) {
+        Tell(45);
+        G.City[G.TargetCity].Owner = static_cast<Int>(tk);
+        ++G.Kingdom[tk].CityCount;
+        return;
+    }
+    if (G.DefKingdom == G.PlayerKingdom) {
+        DefendBattle();
+        return;
+    }
+    G.DefAlive = DrawTeam(G.DefTeam, G.DefKingdom);
+    ResolveBattleAuto();
+}
+
+}  // namespace
+
 void ComputerTurn() {
     if (G.TurnMsgPending == 1) {
-        G.MsgBoxId = 40;
-        ShowMsgBox();
+        Tell(40);
         G.TurnMsgPending = 0;
     }
+
+    Work();
+
+    G.CpuDice = RandomFromTo(1, 100);
+    if (G.CpuDice <= 5) MeetingOffer();
+
+    G.CpuDice = RandomFromTo(1, 100);
+    if (G.CpuDice <= 5 && G.Kingdom[G.TurnKingdom].Ally == 0) AllianceOffer();
+
+    G.CpuDice = RandomFromTo(1, 100);
+    if (G.CpuDice <= 20) Recruit();
+
+    Study();
+
     NextStep = Step::EndOfTurn;
+    G.CpuDice = RandomFromTo(1, 100);
+    if (G.CpuDice <= 33 && G.Kingdom[G.TurnKingdom].Money > 2800) Attack();  // the defence may end the game
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/flow_test_support.h"
+#include "support/computer_turn_player.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ public:
 
     void Frame() {
         CountNotices();
+        // Offers and defences of the computer turns are answered by the shared answerer.
+        if (cpu_.Frame()) return;
         if (!queue_.empty()) {
             Action a = queue_.front();
             queue_.pop_front();
@@ -174,13 +177,14 @@ private:
     bool noticeUp_ = false;
     std::deque<Action> queue_;
     std::string shots_;
+    testsupport::ComputerTurnPlayer cpu_;
 };
 
 TEST(Play, FourErasTwoYearsEach) {
     if (!flowtest::GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     script::install(TOL_BUILD_DIR);
-    script::set_frame_limit(200000);
-    script::set_time_limit(4000);
+    script::set_frame_limit(400000);
+    script::set_time_limit(10000);
 
     std::vector<Game> games = {{1, 1}, {2, 4}, {3, 7}, {4, 12}};
     ScriptedPlayer player(games);

@@ -1,0 +1,208 @@
+// Command 4, the attack: the city to attack from and the city attacked, picked on the map,
+// then up to three GeSha at 500 money each. An unowned city is taken at once; an owned one is
+// fought over in the contest battle. Until the team is confirmed every step can be left
+// without cost.
+#include "flow/battle.h"
+#include "state/routines.h"
+
+namespace {
+
+constexpr int kCostPerGeSha = 500;
+
+bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
+bool IsCity(int c) { return c >= 1 && c <= kCities; }
+
+void Message(int id) {
+    G.MsgBoxId = static_cast<Int>(id);
+    ShowMsgBox();
+}
+
+// The start city; false when the player backs out to the turn with the right button.
+bool PickStartCity() {
+    for (;;) {
+        PickStartPoint();
+        rt_screen_copy();
+        G.HoverOn = 1;
+        if (rt_mouse_button(1) && IsCity(G.StartCity)) return true;  // at once, no pause
+        if (rt_mouse_button(2)) {
+            Pause100ms();
+            return false;
+        }
+    }
+}
+
+// The target city; false when the right button goes back to the start-city pick.
+bool PickTargetCity() {
+    for (;;) {
+        PickAtkPoint();
+        rt_screen_copy();
+        G.HoverOn = 1;
+        if (rt_mouse_button(1) && IsCity(G.TargetCity)) {
+            Pause100ms();
+            return true;
+        }
+        if (rt_mouse_button(2)) {
+            Pause100ms();
+            G.StartCity = 0;
+            G.TargetCity = 0;
+            return false;
+        }
+    }
+}
+
+// Every adult GeSha of the kingdom who has not acted this turn; health and fatigue are not
+// asked.
+void FillTeamList() {
+    for (int s = 1; s <= 3; ++s) G.PickTeam[s] = 0;
+    G.PickCount = 0;
+    G.AtkCost = 0;
+    for (int i = 1; i <= kGeSha; ++i) G.GeShaList[i] = {};
+    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
+    for (int g = 1; g <= kGeSha; ++g) {
+        const GeShaRecord& gs = G.GeSha[g];
+        if (gs.Adult == 1 && gs.Kingdom == G.PlayerKingdom && gs.ActedThisTurn == 0) {
+            ++G.ListCount;
+            G.GeShaList[G.ListCount].Id = static_cast<Int>(g);
+        }
+    }
+    G.ListFirst = 1;
+    G.ListLast = G.ListCount < 11 ? G.ListCount : Int(10);
+}
+
+void PickRow(ListEntry& row) {
+    if (G.PickCount >= 3) {
+        Message(43);
+        return;
+    }
+    Pause150ms();
+    if (G.Kingdom[G.TurnKingdom].Money < kCostPerGeSha * (G.PickCount + 1)) {
+        Message(42);
+        return;
+    }
+    ++G.PickCount;
+    G.PickTeam[G.PickCount] = row.Id;
+    row.Picked = 1;
+    G.AtkCost = static_cast<Int>(kCostPerGeSha * G.PickCount);
+}
+
+// Takes a pick back and closes the gap, the later picks moving up in their order. A row
+// marked picked whose GeSha is in no slot only loses its mark.
+void UnpickRow(ListEntry& row) {
+    Pause150ms();
+    row.Picked = 0;
+    G.UnpickSlot = 0;
+    for (int s = 1; s <= 3; ++s)
+        if (G.PickTeam[s] != 0 && G.PickTeam[s] == row.Id) G.UnpickSlot = static_cast<Int>(s);
+    if (G.UnpickSlot == 0) return;
+    for (int s = 1; s <= 3; ++s) G.PickTeamCopy[s] = 0;
+    int n = 0;
+    for (int s = 1; s <= 3; ++s)
+        if (G.PickTeam[s] != 0 && s != G.UnpickSlot) G.PickTeamCopy[++n] = G.PickTeam[s];
+    for (int s = 1; s <= 3; ++s) G.PickTeam[s] = G.PickTeamCopy[s];
+    --G.PickCount;
+    G.AtkCost = static_cast<Int>(G.AtkCost - kCostPerGeSha);
+}
+
+// The attack team window; false when it is cancelled.
+bool ChooseTeam() {
+    for (;;) {
+        DrawAttackTeamWin();
+        rt_screen_copy();
+        G.HoverOn = 1;
+        if (!rt_mouse_button(1)) continue;
+        if (MouseIn(geo::kAttackOk)) {
+            if (G.PickCount >= 1) {
+                Pause100ms();
+                return true;
+            }
+        } else if (MouseIn(geo::kAttackCancel)) {
+            Pause100ms();
+            return false;
+        } else if (MouseIn(geo::kTeamUpArrow)) {
+            if (G.ListFirst > 1) {
+                Pause100ms();
+                --G.ListFirst;
+                --G.ListLast;
+            }
+        } else if (MouseIn(geo::kTeamDownArrow)) {
+            if (G.ListLast < G.ListCount) {
+                Pause100ms();
+                ++G.ListFirst;
+                ++G.ListLast;
+            }
+        } else if (G.ListSel >= 1 && G.ListSel <= G.ListCount) {
+            ListEntry& row = G.GeShaList[G.ListSel];
+            if (row.Picked == 0) PickRow(row);
+            else UnpickRow(row);
+        }
+    }
+}
+
+// The defenders: a kingdom of three or fewer sends them all in number order; a larger one
+// sends three drawn at random. Never more than three slots, and the count is the slots
+// filled; a kingdom whose count overstates its members sends those it has.
+void DrawDefendingTeam() {
+    const int k = G.DefKingdom;
+    for (int s = 1; s <= 3; ++s) G.DefTeam[s] = 0;
+    for (int g = 1; g <= kGeSha; ++g) G.GeSha[g].InTeam = 0;
+    int members = 0;
+    for (int g = 1; g <= kGeSha; ++g)
+        if (G.GeSha[g].Kingdom == k) ++members;
+
+    G.TeamDrawCount = 0;
+    if (G.Kingdom[k].GeShaCount <= 3 || members < 3) {
+        for (int g = 1; g <= kGeSha && G.TeamDrawCount < 3; ++g) {
+            if (G.GeSha[g].Kingdom != k) continue;
+            ++G.TeamDrawCount;
+            G.DefTeam[G.TeamDrawCount] = static_cast<Int>(g);
+            G.GeSha[g].InTeam = 1;
+        }
+    } else {
+        while (G.TeamDrawCount < 3) {
+            G.RandomGeSha = RandomFromTo(1, kGeSha);
+            GeShaRecord& gs = G.GeSha[G.RandomGeSha];
+            if (gs.Kingdom == k && gs.InTeam == 0) {
+                ++G.TeamDrawCount;
+                G.DefTeam[G.TeamDrawCount] = G.RandomGeSha;
+                gs.InTeam = 1;
+            }
+        }
+    }
+    G.DefAlive = G.TeamDrawCount;
+}
+
+}  // namespace
+
+void Cmd4Attack() {
+    for (;;) {
+        if (!PickStartCity()) return;
+        if (PickTargetCity()) break;
+    }
+    FillTeamList();
+    if (!ChooseTeam()) return;
+
+    // From here the money and the GeSha are spent, whatever comes of it.
+    Message(44);
+    G.Kingdom[G.TurnKingdom].Money -= G.AtkCost;
+    for (int s = 1; s <= 3; ++s)
+        if (IsGeSha(G.PickTeam[s])) G.GeSha[G.PickTeam[s]].ActedThisTurn = 1;
+
+    if (G.City[G.TargetCity].Owner == 0) {
+        Message(45);
+        G.City[G.TargetCity].Owner = G.TurnKingdom;
+        ++G.Kingdom[G.TurnKingdom].CityCount;
+        G.CmdDone[4] = 1;
+        G.CmdEnabled[4] = 0;
+        RefreshMainScreen();
+        rt_screen_copy();
+        return;
+    }
+
+    for (int s = 1; s <= 3; ++s) G.AtkTeam[s] = G.PickTeam[s];
+    G.AtkAlive = G.PickCount;
+    G.AtkKingdom = G.TurnKingdom;
+    G.DefKingdom = G.City[G.TargetCity].Owner;
+    DrawDefendingTeam();
+    FadeMapToWar();
+    RunPlayerBattle();
+}

@@ -1,0 +1,139 @@
+// A battle between two computer kingdoms, fought out without frames: only its outcome is shown.
+#include "state/routines.h"
+#include "state/state.h"
+
+namespace {
+
+// A pairing whose two fighters tie this many rounds in a row cannot end (both powers at 0 or
+// below); the attack is then given up as repelled.
+constexpr int kTieCap = 1000;
+
+bool Fit(int g) { return g >= 1 && g <= kGeSha && G.GeSha[g].Hp >= 1; }
+
+Int FitMembers(const Table<Int, 3>& team) {
+    Int n = 0;
+    for (int s = 1; s <= 3; ++s)
+        if (Fit(team[s])) ++n;
+    return n;
+}
+
+// Slots are drawn until one holds a fit member; the caller has made sure one does.
+Int DrawFighter(const Table<Int, 3>& team) {
+    for (;;) {
+        const int s = RandomFromTo(1, 3);
+        if (Fit(team[s])) return team[s];
+    }
+}
+
+// The ability narrowed to single precision, then rounded half to even; fatigue plays no part.
+Int Power(int g) { return RoundToInt(static_cast<double>(static_cast<float>(G.GeSha[g].Ability[G.ContestStat]))); }
+
+// Low rolls win.
+Int Grade(int roll, Int power) {
+    const double p = power;
+    if (roll >= 1 && roll < p * 5 / 10) return 15;
+    if (roll >= p * 5 / 10 && roll < p * 8 / 10) return 10;
+    if (roll >= p * 8 / 10 && roll <= p) return 5;
+    return 1;
+}
+
+// Lowers a fighter's health by the loss; true when she is out.
+bool Hurt(int g, int loss) {
+    GeShaRecord& s = G.GeSha[g];
+    s.Hp = static_cast<Int>(s.Hp - loss);
+    if (s.Hp > 0) return false;
+    s.Hp = 0;
+    return true;
+}
+
+void Tire(int g) {
+    GeShaRecord& s = G.GeSha[g];
+    s.Fatigue = static_cast<Int>(s.Fatigue + RandomFromTo(1, 5));
+    if (s.Fatigue > 100) s.Fatigue = 100;
+}
+
+// One pairing: a new ability, two fighters drawn, rounds until one of them is out. False when
+// the pair can only tie.
+bool FightPairing() {
+    G.ContestStat = RandomFromTo(1, 3);
+    G.AtkFighter = DrawFighter(G.AtkTeam);
+    G.DefFighter = DrawFighter(G.DefTeam);
+    int ties = 0;
+    for (;;) {
+        G.AtkScore = Grade(RandomFromTo(1, 100), Power(G.AtkFighter));
+        G.DefScore = Grade(RandomFromTo(1, 100), Power(G.DefFighter));
+        bool out = false;
+        if (G.AtkScore > G.DefScore) {
+            out = Hurt(G.DefFighter, G.AtkScore - G.DefScore);
+            if (out) --G.DefAlive;
+        } else if (G.DefScore > G.AtkScore) {
+            out = Hurt(G.AtkFighter, G.DefScore - G.AtkScore);
+            if (out) --G.AtkAlive;
+        }
+        Tire(G.AtkFighter);
+        Tire(G.DefFighter);
+        if (out) return true;
+        ties = G.AtkScore == G.DefScore ? ties + 1 : 0;
+        if (ties >= kTieCap) return false;
+    }
+}
+
+void FallOfDefender() {
+    const int d = G.DefKingdom;
+    KingdomRecord& fallen = G.Kingdom[d];
+    fallen.Alive = 0;
+    // Every kingdom that names the fallen one as ally is freed, whatever the fallen one holds.
+    for (int k = 1; k <= kKingdoms; ++k) {
+        if (G.Kingdom[k].Ally != d) continue;
+        G.Kingdom[k].Ally = 0;
+        G.Kingdom[k].AllyUntilYear = 0;
+        G.Kingdom[k].AllyUntilMonth = 0;
+    }
+    fallen.Ally = 0;
+    fallen.AllyUntilYear = 0;
+    fallen.AllyUntilMonth = 0;
+    for (int g = 1; g <= kGeSha; ++g) {
+        GeShaRecord& s = G.GeSha[g];
+        if (s.Kingdom != d) continue;
+        s.Kingdom = 0;
+        s.IdKind = 0;
+        s.Met = 0;
+    }
+    G.MsgBoxId = 75;
+    ShowMsgBox();
+}
+
+void Revive(const Table<Int, 3>& team, int slot) {
+    const int g = team[slot];
+    if (g >= 1 && g <= kGeSha && G.GeSha[g].Hp == 0) G.GeSha[g].Hp = 20;
+}
+
+}  // namespace
+
+void ResolveBattleAuto() {
+    // The counters follow the fit members actually placed, so a fighter draw always has one.
+    G.AtkAlive = FitMembers(G.AtkTeam);
+    G.DefAlive = FitMembers(G.DefTeam);
+    while (G.AtkAlive >= 1 && G.DefAlive >= 1) {
+        if (!FightPairing()) G.AtkAlive = 0;
+    }
+
+    // Nobody on either side takes no city: the attack simply fails.
+    if (G.AtkAlive == 0) {
+        G.MsgBoxId = 74;
+        ShowMsgBox();
+    } else if (G.DefAlive == 0) {
+        G.MsgBoxId = 45;
+        ShowMsgBox();
+        const int c = G.TargetCity;
+        if (c >= 1 && c <= kCities) G.City[c].Owner = G.AtkKingdom;
+        ++G.Kingdom[G.AtkKingdom].CityCount;
+        --G.Kingdom[G.DefKingdom].CityCount;
+        if (G.Kingdom[G.DefKingdom].CityCount == 0) FallOfDefender();
+    }
+
+    for (int s = 1; s <= 3; ++s) {
+        Revive(G.AtkTeam, s);
+        Revive(G.DefTeam, s);
+    }
+}
