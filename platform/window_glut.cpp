@@ -1,10 +1,15 @@
 // The window backend: one fixed 800x600 freeglut window drawn with OpenGL 1.1.
 // The main thread owns the window and every GL/GLUT call; the game runs on its own thread and
 // hands frames, the caption and error reports over under one mutex.
+// Only what changed reaches the window: each page copy hands over the rectangle that differs
+// from the frame before, the window uploads that part into a texture kept for the page and,
+// where the GL can copy part of the back buffer to the window, redraws only that part. A page
+// that stays the same costs the window nothing.
 #include "platform/window.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glx.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,12 +49,43 @@ constexpr Box kNoButton{430, 344, 509, 371};
     _exit(code);
 }
 
+// A rectangle of page pixels, corners included; empty until something is added.
+struct Region {
+    int x1 = kScreenW, y1 = kScreenH, x2 = -1, y2 = -1;
+    bool empty() const { return x2 < x1; }
+    void add(int ax1, int ay1, int ax2, int ay2) {
+        x1 = std::min(x1, ax1);
+        y1 = std::min(y1, ay1);
+        x2 = std::max(x2, ax2);
+        y2 = std::max(y2, ay2);
+    }
+    int width() const { return x2 - x1 + 1; }
+    int height() const { return y2 - y1 + 1; }
+};
+
+// Copies into `into` the pixels of `from` that differ and returns the rectangle holding them.
+// Most frames repeat most of the one before: only the rows that differ are written.
+Region copy_changes(const uint32_t* from, uint32_t* into) {
+    Region changed;
+    for (int y = 0; y < kScreenH; ++y) {
+        const uint32_t* src = from + size_t(y) * kScreenW;
+        uint32_t* dst = into + size_t(y) * kScreenW;
+        if (std::memcmp(src, dst, kScreenW * sizeof(uint32_t)) == 0) continue;
+        int a = 0, b = kScreenW - 1;
+        while (src[a] == dst[a]) ++a;
+        while (src[b] == dst[b]) --b;
+        std::memcpy(dst + a, src + a, size_t(b - a + 1) * sizeof(uint32_t));
+        changed.add(a, y, b, y);
+    }
+    return changed;
+}
+
 // Everything shared between the game thread and the window thread.
 struct Shared {
     std::mutex m;
     std::condition_variable answered;
-    std::vector<uint32_t> pending = std::vector<uint32_t>(kPagePixels, kBlack);
-    bool frameNew = false;
+    std::vector<uint32_t> latest = std::vector<uint32_t>(kPagePixels, kBlack);  // newest frame
+    Region untaken;  // the part of `latest` the window has not taken yet
     std::string caption;
     bool captionNew = false;
     // The error report: asked by the game thread, answered on the window thread.
@@ -69,6 +105,19 @@ std::atomic<bool> gWaitingForKey{false};
 // ---- window thread state ------------------------------------------------------------------
 std::vector<uint32_t> gShown(kPagePixels, kBlack);  // the frame the window draws
 int gForcedResizes = 0;
+int gWindowW = kScreenW, gWindowH = kScreenH;
+
+// The page lives in a texture (power-of-two sides, which every OpenGL takes); without one the
+// whole frame is drawn with glDrawPixels as a fallback.
+constexpr int kTextureSide = 1024;
+GLuint gTexture = 0;
+
+// Copies part of the back buffer to the window; null when the GL cannot, and every change then
+// redraws the whole window.
+using CopySubBufferFn = void (*)(Display*, GLXDrawable, int, int, int, int);
+CopySubBufferFn gCopySubBuffer = nullptr;
+Display* gDisplay = nullptr;
+GLXDrawable gDrawable = 0;
 int gPointerX = 0, gPointerY = 0;
 bool gButton1 = false, gButton2 = false;
 
@@ -140,18 +189,99 @@ void draw_report() {
     draw_button(kNoButton, "No", gReport.pressed == 2);
 }
 
+// The page is 0xAARRGGBB: bytes B,G,R,A in memory; rows run downward from the top-left.
+void upload(const Region& r) {
+    if (!gTexture || r.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, gTexture);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, kScreenW);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x1);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x1, r.y1, r.width(), r.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                    gShown.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+// The page pixel for pixel at the top-left: window pixel (x,y) samples texel (x,y) exactly.
+void draw_page() {
+    if (!gTexture) {
+        glRasterPos2i(0, 0);
+        glPixelZoom(1.0f, -1.0f);
+        glDrawPixels(kScreenW, kScreenH, GL_BGRA, GL_UNSIGNED_BYTE, gShown.data());
+        return;
+    }
+    constexpr float s = float(kScreenW) / kTextureSide, t = float(kScreenH) / kTextureSide;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, gTexture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2i(0, 0);
+    glTexCoord2f(s, 0), glVertex2i(kScreenW, 0);
+    glTexCoord2f(s, t), glVertex2i(kScreenW, kScreenH);
+    glTexCoord2f(0, t), glVertex2i(0, kScreenH);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
 void on_display() {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The page is 0xAARRGGBB: bytes B,G,R,A in memory; rows run downward from the top-left.
-    glRasterPos2i(0, 0);
-    glPixelZoom(1.0f, -1.0f);
-    glDrawPixels(kScreenW, kScreenH, GL_BGRA, GL_UNSIGNED_BYTE, gShown.data());
+    if (gWindowW != kScreenW || gWindowH != kScreenH) {  // a window manager that insists on another size
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    draw_page();
     if (gReport.visible) draw_report();
     glutSwapBuffers();
 }
 
+// Redraws only `r` and copies it to the window; the rest of the window keeps what it shows.
+void show_part(Region r) {
+    r.x2 = std::min(r.x2, gWindowW - 1);
+    r.y2 = std::min(r.y2, gWindowH - 1);
+    if (r.empty()) return;
+    const int y = gWindowH - 1 - r.y2;  // GL counts rows from the bottom
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x1, y, r.width(), r.height());
+    draw_page();
+    glDisable(GL_SCISSOR_TEST);
+    gCopySubBuffer(gDisplay, gDrawable, r.x1, y, r.width(), r.height());
+}
+
+// Makes the page texture and finds out whether part of the window can be redrawn alone.
+void set_up_drawing() {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide >= kTextureSide) {
+        glGenTextures(1, &gTexture);
+        glBindTexture(GL_TEXTURE_2D, gTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSide, kTextureSide, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &gTexture);
+            gTexture = 0;
+        } else {
+            upload({0, 0, kScreenW - 1, kScreenH - 1});
+        }
+    }
+    // GLX entry points come through GLUT, so the program needs no link of its own to GLX.
+    auto current_display = reinterpret_cast<Display* (*)()>(glutGetProcAddress("glXGetCurrentDisplay"));
+    auto current_drawable = reinterpret_cast<GLXDrawable (*)()>(glutGetProcAddress("glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(glutGetProcAddress("glXQueryExtensionsString"));
+    if (!gTexture || !current_display || !current_drawable || !extensions) return;
+    gDisplay = current_display();
+    gDrawable = current_drawable();
+    const char* names = gDisplay && gDrawable ? extensions(gDisplay, DefaultScreen(gDisplay)) : nullptr;
+    if (names && std::strstr(names, "GLX_MESA_copy_sub_buffer"))
+        gCopySubBuffer = reinterpret_cast<CopySubBufferFn>(glutGetProcAddress("glXCopySubBufferMESA"));
+}
+
 void on_reshape(int w, int h) {
+    gWindowW = w;
+    gWindowH = h;
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -257,14 +387,15 @@ void on_tick(int) {
     glutTimerFunc(kTickMs, on_tick, 0);
     Shared& s = shared();
     bool redraw = false;
+    Region changed;
     std::string caption;
     bool captionNew = false;
     {
         std::lock_guard lk(s.m);
-        if (s.frameNew) {
-            gShown.swap(s.pending);
-            s.frameNew = false;
-            redraw = true;
+        changed = std::exchange(s.untaken, Region{});
+        for (int y = changed.y1; y <= changed.y2; ++y) {
+            size_t at = size_t(y) * kScreenW + size_t(changed.x1);
+            std::memcpy(&gShown[at], &s.latest[at], size_t(changed.width()) * sizeof(uint32_t));
         }
         if (s.captionNew) {
             caption = s.caption;
@@ -281,7 +412,11 @@ void on_tick(int) {
         }
     }
     if (captionNew) glutSetWindowTitle(caption.c_str());
+    upload(changed);
+    // The report lies over the page, so a change under it redraws the whole window.
+    if (!changed.empty() && (gReport.visible || !gCopySubBuffer)) redraw = true;
     if (redraw) glutPostRedisplay();
+    else if (!changed.empty()) show_part(changed);
 }
 
 class GlutBackend final : public RtBackend {
@@ -307,11 +442,12 @@ public:
         }
     }
 
+    // A frame equal to the one before hands nothing over.
     void present(const uint32_t* shown) override {
         Shared& s = shared();
         std::lock_guard lk(s.m);
-        std::memcpy(s.pending.data(), shown, kPagePixels * sizeof(uint32_t));
-        s.frameNew = true;
+        Region changed = copy_changes(shown, s.latest.data());
+        if (!changed.empty()) s.untaken.add(changed.x1, changed.y1, changed.x2, changed.y2);
     }
 
     void set_caption(std::string_view caption) override {
@@ -366,6 +502,7 @@ void rt_run_window(void (*game)()) {
     glDisable(GL_DITHER);
     glDisable(GL_DEPTH_TEST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    set_up_drawing();
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutMouseFunc(on_mouse);
