@@ -102,6 +102,7 @@ hover 700 560   # away from the buttons
 sleep 1
 shot first_turn
 measure first_turn
+[ -n "${IDLE_CPU_HOLD:-}" ] && { echo "holding: pid $game_pid DISPLAY $DISPLAY"; sleep "$IDLE_CPU_HOLD"; }
 
 echo "peak resident memory $(awk '/VmHWM/ {print $2, $3}' /proc/$game_pid/status)"
 echo "screens captured in $out"

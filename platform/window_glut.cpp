@@ -10,6 +10,7 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glx.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -489,6 +490,11 @@ private:
 void rt_run_window(void (*game)()) {
     auto* backend = new GlutBackend;  // lives until the process ends
     rt_install_backend(backend);
+
+    // Software GL (llvmpipe) wakes a rasterizer thread per core for every draw; for the small
+    // parts the window redraws up to 120 times a second that costs far more than drawing them
+    // on this thread. A setting of the user's own wins.
+    setenv("LP_NUM_THREADS", "0", 0);
 
     // The game takes no command line; GLUT gets only a program name.
     char name[] = "tolvaranth";
