@@ -119,6 +119,7 @@ using CopySubBufferFn = void (*)(Display*, GLXDrawable, int, int, int, int);
 CopySubBufferFn gCopySubBuffer = nullptr;
 Display* gDisplay = nullptr;
 GLXDrawable gDrawable = 0;
+bool gDrawn = false;  // the window has been drawn whole once
 int gPointerX = 0, gPointerY = 0;
 bool gButton1 = false, gButton2 = false;
 
@@ -232,6 +233,7 @@ void on_display() {
     draw_page();
     if (gReport.visible) draw_report();
     glutSwapBuffers();
+    gDrawn = true;
 }
 
 // Redraws only `r` and copies it to the window; the rest of the window keeps what it shows.
@@ -415,7 +417,7 @@ void on_tick(int) {
     if (captionNew) glutSetWindowTitle(caption.c_str());
     upload(changed);
     // The report lies over the page, so a change under it redraws the whole window.
-    if (!changed.empty() && (gReport.visible || !gCopySubBuffer)) redraw = true;
+    if (!changed.empty() && (gReport.visible || !gCopySubBuffer || !gDrawn)) redraw = true;
     if (redraw) glutPostRedisplay();
     else if (!changed.empty()) show_part(changed);
 }
