@@ -3,7 +3,7 @@
 # Starts the game on a display of its own, measures the title, then clicks through the start
 # menu, the era and the kingdom choice to the first turn of a new game and measures that.
 # Prints, for each screen, the share of one core used by the whole process and by each of its
-# threads, and at the end the peak resident memory (VmHWM).
+# threads (and, apart, by the X server), and at the end the peak resident memory (VmHWM).
 # Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS]   (defaults: build-window, 5)
 # Screens are captured to BUILD_DIR/idle_cpu/*.png so the walk can be checked by eye.
 set -uo pipefail
@@ -43,8 +43,9 @@ hz=$(getconf CLK_TCK)
 # utime + stime (fields 14 and 15; the name in field 2 may hold blanks, so count from ')').
 ticks() { sed 's/.*) //' "$1" 2>/dev/null | awk '{print $12 + $13}'; }
 
-snapshot() {  # total, then "tid name ticks" per thread
+snapshot() {  # total, the X server's, then "tid name ticks" per thread
   echo "total $(ticks /proc/$game_pid/stat)"
+  echo "xvfb $(ticks /proc/$xvfb_pid/stat)"
   for t in /proc/$game_pid/task/*; do
     echo "$(basename "$t") $(tr ' ' '_' <"$t/comm") $(ticks "$t/stat")"
   done
@@ -57,8 +58,9 @@ measure() {
   sleep "$seconds"
   after=$(snapshot)
   awk -v what="$what" -v hz="$hz" -v s="$seconds" '
-    NR == FNR { if ($1 == "total") t0 = $2; else b[$1] = $3; next }
+    NR == FNR { if ($1 == "total") t0 = $2; else if ($1 == "xvfb") x0 = $2; else b[$1] = $3; next }
     $1 == "total" { printf "%-12s whole process %5.1f%% of one core\n", what, 100 * ($2 - t0) / hz / s; next }
+    $1 == "xvfb" { printf "%-12s   (the X server beside it %5.1f%%)\n", what, 100 * ($2 - x0) / hz / s; next }
     { d = $3 - b[$1]; if (d > 0) printf "%-12s   thread %-8s %-16s %5.1f%%\n", what, $1, $2, 100 * d / hz / s }
   ' <(echo "$before") <(echo "$after")
 }
