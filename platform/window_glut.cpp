@@ -10,11 +10,15 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glx.h>
+#include <dlfcn.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -102,6 +106,22 @@ Shared& shared() {
 }
 
 std::atomic<bool> gWaitingForKey{false};
+
+// Wakes the window thread when the game thread hands something over, so a window with nothing
+// new sleeps; -1 where it cannot be made, and the window then looks every few milliseconds.
+int gWakeFd = -1;
+
+void wake_window() {
+    const uint64_t one = 1;
+    // A counter that cannot grow still wakes the window: a failed write loses nothing.
+    if (gWakeFd >= 0 && write(gWakeFd, &one, sizeof one) < 0) return;
+}
+
+// Back to zero, so the next poll sleeps until the next hand-over.
+void clear_wake() {
+    uint64_t count = 0;
+    if (read(gWakeFd, &count, sizeof count) < 0) return;  // already zero
+}
 
 // ---- window thread state ------------------------------------------------------------------
 std::vector<uint32_t> gShown(kPagePixels, kBlack);  // the frame the window draws
@@ -274,9 +294,10 @@ void set_up_drawing() {
     auto current_display = reinterpret_cast<Display* (*)()>(glutGetProcAddress("glXGetCurrentDisplay"));
     auto current_drawable = reinterpret_cast<GLXDrawable (*)()>(glutGetProcAddress("glXGetCurrentDrawable"));
     auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(glutGetProcAddress("glXQueryExtensionsString"));
-    if (!gTexture || !current_display || !current_drawable || !extensions) return;
+    if (!current_display || !current_drawable || !extensions) return;
     gDisplay = current_display();
     gDrawable = current_drawable();
+    if (!gTexture) return;
     const char* names = gDisplay && gDrawable ? extensions(gDisplay, DefaultScreen(gDisplay)) : nullptr;
     if (names && std::strstr(names, "GLX_MESA_copy_sub_buffer"))
         gCopySubBuffer = reinterpret_cast<CopySubBufferFn>(glutGetProcAddress("glXCopySubBufferMESA"));
@@ -386,8 +407,9 @@ void on_special(int, int, int) { on_key_common(false, false); }
 
 void on_close() { end_now(0); }
 
-void on_tick(int) {
-    glutTimerFunc(kTickMs, on_tick, 0);
+// Takes what the game thread handed over and shows it. True when the whole window is to be
+// redrawn (GLUT draws it on its next pass).
+bool take_handover() {
     Shared& s = shared();
     bool redraw = false;
     Region changed;
@@ -420,6 +442,40 @@ void on_tick(int) {
     if (!changed.empty() && (gReport.visible || !gCopySubBuffer || !gDrawn)) redraw = true;
     if (redraw) glutPostRedisplay();
     else if (!changed.empty()) show_part(changed);
+    return redraw;
+}
+
+void on_tick(int) {
+    glutTimerFunc(kTickMs, on_tick, 0);
+    take_handover();
+}
+
+// GLUT's own loop, but sleeping until either the X server or the game thread has something,
+// instead of waking on a timer. Needs the X connection and the wake-up descriptor; without
+// them the window looks for frames every few milliseconds.
+[[noreturn]] void run_loop() {
+    // Xlib comes with GLUT; looked up here so the program needs no link of its own to it.
+    using PendingFn = int (*)(Display*);
+    auto pending = reinterpret_cast<PendingFn>(dlsym(RTLD_DEFAULT, "XPending"));
+    if (!pending || !gDisplay || gWakeFd < 0) {
+        glutTimerFunc(kTickMs, on_tick, 0);
+        glutMainLoop();
+        end_now(0);
+    }
+    pollfd fds[2] = {{ConnectionNumber(gDisplay), POLLIN, 0}, {gWakeFd, POLLIN, 0}};
+    for (;;) {
+        glutMainLoopEvent();
+        if (take_handover()) continue;  // GLUT redraws on its next pass
+        // XPending also sends what is still buffered and reads events already on the socket;
+        // events queued inside Xlib would not wake poll.
+        if (pending(gDisplay) > 0) continue;
+        if (poll(fds, 2, -1) < 0 && errno != EINTR) {
+            glutTimerFunc(kTickMs, on_tick, 0);
+            glutMainLoop();
+            end_now(0);
+        }
+        if (fds[1].revents & POLLIN) clear_wake();
+    }
 }
 
 class GlutBackend final : public RtBackend {
@@ -450,7 +506,10 @@ public:
         Shared& s = shared();
         std::lock_guard lk(s.m);
         Region changed = copy_changes(shown, s.latest.data());
-        if (!changed.empty()) s.untaken.add(changed.x1, changed.y1, changed.x2, changed.y2);
+        if (changed.empty()) return;
+        const bool wasTaken = s.untaken.empty();
+        s.untaken.add(changed.x1, changed.y1, changed.x2, changed.y2);
+        if (wasTaken) wake_window();
     }
 
     void set_caption(std::string_view caption) override {
@@ -458,6 +517,7 @@ public:
         std::lock_guard lk(s.m);
         s.caption = std::string(caption);
         s.captionNew = true;
+        wake_window();
     }
 
     bool ask_error(int number, std::string_view message, std::string_view line) override {
@@ -468,6 +528,7 @@ public:
         s.reportLine = std::string(line);
         s.reportAnswer = -1;
         s.reportAsked = true;
+        wake_window();
         s.answered.wait(lk, [&] { return s.reportAnswer >= 0; });
         s.reportAsked = false;
         bool yes = s.reportAnswer == 1;
@@ -521,13 +582,12 @@ void rt_run_window(void (*game)()) {
     glutKeyboardFunc(on_keyboard);
     glutSpecialFunc(on_special);
     glutCloseFunc(on_close);
-    glutTimerFunc(kTickMs, on_tick, 0);
+    gWakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
     std::thread([game] {
         game();
         end_now(0);
     }).detach();
 
-    glutMainLoop();
-    end_now(0);
+    run_loop();
 }
