@@ -35,6 +35,7 @@
 namespace {
 
 constexpr int kTickMs = 8;
+constexpr int kIdleMs = 100;  // the longest sleep of the window thread with nothing to do
 constexpr size_t kPagePixels = size_t(kScreenW) * kScreenH;
 constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kInk = 0xFF000000u;
@@ -469,7 +470,9 @@ void on_tick(int) {
         // XPending also sends what is still buffered and reads events already on the socket;
         // events queued inside Xlib would not wake poll.
         if (pending(gDisplay) > 0) continue;
-        if (poll(fds, 2, -1) < 0 && errno != EINTR) {
+        // GLUT may keep work of its own for its next pass (a size it asked for): the sleep is
+        // bounded so that work never waits long.
+        if (poll(fds, 2, kIdleMs) < 0 && errno != EINTR) {
             glutTimerFunc(kTickMs, on_tick, 0);
             glutMainLoop();
             end_now(0);
