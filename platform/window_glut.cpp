@@ -1,14 +1,24 @@
 // The window backend: one fixed 800x600 freeglut window drawn with OpenGL 1.1.
 // The main thread owns the window and every GL/GLUT call; the game runs on its own thread and
 // hands frames, the caption and error reports over under one mutex.
+// Only what changed reaches the window: each page copy hands over the rectangle that differs
+// from the frame before, the window uploads that part into a texture kept for the page and,
+// where the GL can copy part of the back buffer to the window, redraws only that part. A page
+// that stays the same costs the window nothing.
 #include "platform/window.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glx.h>
+#include <dlfcn.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -25,6 +35,7 @@
 namespace {
 
 constexpr int kTickMs = 8;
+constexpr int kIdleMs = 100;  // the longest sleep of the window thread with nothing to do
 constexpr size_t kPagePixels = size_t(kScreenW) * kScreenH;
 constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kInk = 0xFF000000u;
@@ -44,12 +55,43 @@ constexpr Box kNoButton{430, 344, 509, 371};
     _exit(code);
 }
 
+// A rectangle of page pixels, corners included; empty until something is added.
+struct Region {
+    int x1 = kScreenW, y1 = kScreenH, x2 = -1, y2 = -1;
+    bool empty() const { return x2 < x1; }
+    void add(int ax1, int ay1, int ax2, int ay2) {
+        x1 = std::min(x1, ax1);
+        y1 = std::min(y1, ay1);
+        x2 = std::max(x2, ax2);
+        y2 = std::max(y2, ay2);
+    }
+    int width() const { return x2 - x1 + 1; }
+    int height() const { return y2 - y1 + 1; }
+};
+
+// Copies into `into` the pixels of `from` that differ and returns the rectangle holding them.
+// Most frames repeat most of the one before: only the rows that differ are written.
+Region copy_changes(const uint32_t* from, uint32_t* into) {
+    Region changed;
+    for (int y = 0; y < kScreenH; ++y) {
+        const uint32_t* src = from + size_t(y) * kScreenW;
+        uint32_t* dst = into + size_t(y) * kScreenW;
+        if (std::memcmp(src, dst, kScreenW * sizeof(uint32_t)) == 0) continue;
+        int a = 0, b = kScreenW - 1;
+        while (src[a] == dst[a]) ++a;
+        while (src[b] == dst[b]) --b;
+        std::memcpy(dst + a, src + a, size_t(b - a + 1) * sizeof(uint32_t));
+        changed.add(a, y, b, y);
+    }
+    return changed;
+}
+
 // Everything shared between the game thread and the window thread.
 struct Shared {
     std::mutex m;
     std::condition_variable answered;
-    std::vector<uint32_t> pending = std::vector<uint32_t>(kPagePixels, kBlack);
-    bool frameNew = false;
+    std::vector<uint32_t> latest = std::vector<uint32_t>(kPagePixels, kBlack);  // newest frame
+    Region untaken;  // the part of `latest` the window has not taken yet
     std::string caption;
     bool captionNew = false;
     // The error report: asked by the game thread, answered on the window thread.
@@ -66,9 +108,39 @@ Shared& shared() {
 
 std::atomic<bool> gWaitingForKey{false};
 
+// Wakes the window thread when the game thread hands something over, so a window with nothing
+// new sleeps; -1 where it cannot be made, and the window then looks every few milliseconds.
+int gWakeFd = -1;
+
+void wake_window() {
+    const uint64_t one = 1;
+    // A counter that cannot grow still wakes the window: a failed write loses nothing.
+    if (gWakeFd >= 0 && write(gWakeFd, &one, sizeof one) < 0) return;
+}
+
+// Back to zero, so the next poll sleeps until the next hand-over.
+void clear_wake() {
+    uint64_t count = 0;
+    if (read(gWakeFd, &count, sizeof count) < 0) return;  // already zero
+}
+
 // ---- window thread state ------------------------------------------------------------------
 std::vector<uint32_t> gShown(kPagePixels, kBlack);  // the frame the window draws
 int gForcedResizes = 0;
+int gWindowW = kScreenW, gWindowH = kScreenH;
+
+// The page lives in a texture (power-of-two sides, which every OpenGL takes); without one the
+// whole frame is drawn with glDrawPixels as a fallback.
+constexpr int kTextureSide = 1024;
+GLuint gTexture = 0;
+
+// Copies part of the back buffer to the window; null when the GL cannot, and every change then
+// redraws the whole window.
+using CopySubBufferFn = void (*)(Display*, GLXDrawable, int, int, int, int);
+CopySubBufferFn gCopySubBuffer = nullptr;
+Display* gDisplay = nullptr;
+GLXDrawable gDrawable = 0;
+bool gDrawn = false;  // the window has been drawn whole once
 int gPointerX = 0, gPointerY = 0;
 bool gButton1 = false, gButton2 = false;
 
@@ -140,18 +212,101 @@ void draw_report() {
     draw_button(kNoButton, "No", gReport.pressed == 2);
 }
 
+// The page is 0xAARRGGBB: bytes B,G,R,A in memory; rows run downward from the top-left.
+void upload(const Region& r) {
+    if (!gTexture || r.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, gTexture);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, kScreenW);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x1);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x1, r.y1, r.width(), r.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                    gShown.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+// The page pixel for pixel at the top-left: window pixel (x,y) samples texel (x,y) exactly.
+void draw_page() {
+    if (!gTexture) {
+        glRasterPos2i(0, 0);
+        glPixelZoom(1.0f, -1.0f);
+        glDrawPixels(kScreenW, kScreenH, GL_BGRA, GL_UNSIGNED_BYTE, gShown.data());
+        return;
+    }
+    constexpr float s = float(kScreenW) / kTextureSide, t = float(kScreenH) / kTextureSide;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, gTexture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2i(0, 0);
+    glTexCoord2f(s, 0), glVertex2i(kScreenW, 0);
+    glTexCoord2f(s, t), glVertex2i(kScreenW, kScreenH);
+    glTexCoord2f(0, t), glVertex2i(0, kScreenH);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
 void on_display() {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The page is 0xAARRGGBB: bytes B,G,R,A in memory; rows run downward from the top-left.
-    glRasterPos2i(0, 0);
-    glPixelZoom(1.0f, -1.0f);
-    glDrawPixels(kScreenW, kScreenH, GL_BGRA, GL_UNSIGNED_BYTE, gShown.data());
+    if (gWindowW != kScreenW || gWindowH != kScreenH) {  // a window manager that insists on another size
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    draw_page();
     if (gReport.visible) draw_report();
     glutSwapBuffers();
+    gDrawn = true;
+}
+
+// Redraws only `r` and copies it to the window; the rest of the window keeps what it shows.
+void show_part(Region r) {
+    r.x2 = std::min(r.x2, gWindowW - 1);
+    r.y2 = std::min(r.y2, gWindowH - 1);
+    if (r.empty()) return;
+    const int y = gWindowH - 1 - r.y2;  // GL counts rows from the bottom
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x1, y, r.width(), r.height());
+    draw_page();
+    glDisable(GL_SCISSOR_TEST);
+    gCopySubBuffer(gDisplay, gDrawable, r.x1, y, r.width(), r.height());
+}
+
+// Makes the page texture and finds out whether part of the window can be redrawn alone.
+void set_up_drawing() {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide >= kTextureSide) {
+        glGenTextures(1, &gTexture);
+        glBindTexture(GL_TEXTURE_2D, gTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSide, kTextureSide, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &gTexture);
+            gTexture = 0;
+        } else {
+            upload({0, 0, kScreenW - 1, kScreenH - 1});
+        }
+    }
+    // GLX entry points come through GLUT, so the program needs no link of its own to GLX.
+    auto current_display = reinterpret_cast<Display* (*)()>(glutGetProcAddress("glXGetCurrentDisplay"));
+    auto current_drawable = reinterpret_cast<GLXDrawable (*)()>(glutGetProcAddress("glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(glutGetProcAddress("glXQueryExtensionsString"));
+    if (!current_display || !current_drawable || !extensions) return;
+    gDisplay = current_display();
+    gDrawable = current_drawable();
+    if (!gTexture) return;
+    const char* names = gDisplay && gDrawable ? extensions(gDisplay, DefaultScreen(gDisplay)) : nullptr;
+    if (names && std::strstr(names, "GLX_MESA_copy_sub_buffer"))
+        gCopySubBuffer = reinterpret_cast<CopySubBufferFn>(glutGetProcAddress("glXCopySubBufferMESA"));
 }
 
 void on_reshape(int w, int h) {
+    gWindowW = w;
+    gWindowH = h;
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -253,18 +408,20 @@ void on_special(int, int, int) { on_key_common(false, false); }
 
 void on_close() { end_now(0); }
 
-void on_tick(int) {
-    glutTimerFunc(kTickMs, on_tick, 0);
+// Takes what the game thread handed over and shows it. True when the whole window is to be
+// redrawn (GLUT draws it on its next pass).
+bool take_handover() {
     Shared& s = shared();
     bool redraw = false;
+    Region changed;
     std::string caption;
     bool captionNew = false;
     {
         std::lock_guard lk(s.m);
-        if (s.frameNew) {
-            gShown.swap(s.pending);
-            s.frameNew = false;
-            redraw = true;
+        changed = std::exchange(s.untaken, Region{});
+        for (int y = changed.y1; y <= changed.y2; ++y) {
+            size_t at = size_t(y) * kScreenW + size_t(changed.x1);
+            std::memcpy(&gShown[at], &s.latest[at], size_t(changed.width()) * sizeof(uint32_t));
         }
         if (s.captionNew) {
             caption = s.caption;
@@ -281,7 +438,47 @@ void on_tick(int) {
         }
     }
     if (captionNew) glutSetWindowTitle(caption.c_str());
+    upload(changed);
+    // The report lies over the page, so a change under it redraws the whole window.
+    if (!changed.empty() && (gReport.visible || !gCopySubBuffer || !gDrawn)) redraw = true;
     if (redraw) glutPostRedisplay();
+    else if (!changed.empty()) show_part(changed);
+    return redraw;
+}
+
+void on_tick(int) {
+    glutTimerFunc(kTickMs, on_tick, 0);
+    take_handover();
+}
+
+// GLUT's own loop, but sleeping until either the X server or the game thread has something,
+// instead of waking on a timer. Needs the X connection and the wake-up descriptor; without
+// them the window looks for frames every few milliseconds.
+[[noreturn]] void run_loop() {
+    // Xlib comes with GLUT; looked up here so the program needs no link of its own to it.
+    using PendingFn = int (*)(Display*);
+    auto pending = reinterpret_cast<PendingFn>(dlsym(RTLD_DEFAULT, "XPending"));
+    if (!pending || !gDisplay || gWakeFd < 0) {
+        glutTimerFunc(kTickMs, on_tick, 0);
+        glutMainLoop();
+        end_now(0);
+    }
+    pollfd fds[2] = {{ConnectionNumber(gDisplay), POLLIN, 0}, {gWakeFd, POLLIN, 0}};
+    for (;;) {
+        glutMainLoopEvent();
+        if (take_handover()) continue;  // GLUT redraws on its next pass
+        // XPending also sends what is still buffered and reads events already on the socket;
+        // events queued inside Xlib would not wake poll.
+        if (pending(gDisplay) > 0) continue;
+        // GLUT may keep work of its own for its next pass (a size it asked for): the sleep is
+        // bounded so that work never waits long.
+        if (poll(fds, 2, kIdleMs) < 0 && errno != EINTR) {
+            glutTimerFunc(kTickMs, on_tick, 0);
+            glutMainLoop();
+            end_now(0);
+        }
+        if (fds[1].revents & POLLIN) clear_wake();
+    }
 }
 
 class GlutBackend final : public RtBackend {
@@ -307,11 +504,15 @@ public:
         }
     }
 
+    // A frame equal to the one before hands nothing over.
     void present(const uint32_t* shown) override {
         Shared& s = shared();
         std::lock_guard lk(s.m);
-        std::memcpy(s.pending.data(), shown, kPagePixels * sizeof(uint32_t));
-        s.frameNew = true;
+        Region changed = copy_changes(shown, s.latest.data());
+        if (changed.empty()) return;
+        const bool wasTaken = s.untaken.empty();
+        s.untaken.add(changed.x1, changed.y1, changed.x2, changed.y2);
+        if (wasTaken) wake_window();
     }
 
     void set_caption(std::string_view caption) override {
@@ -319,6 +520,7 @@ public:
         std::lock_guard lk(s.m);
         s.caption = std::string(caption);
         s.captionNew = true;
+        wake_window();
     }
 
     bool ask_error(int number, std::string_view message, std::string_view line) override {
@@ -329,6 +531,7 @@ public:
         s.reportLine = std::string(line);
         s.reportAnswer = -1;
         s.reportAsked = true;
+        wake_window();
         s.answered.wait(lk, [&] { return s.reportAnswer >= 0; });
         s.reportAsked = false;
         bool yes = s.reportAnswer == 1;
@@ -354,6 +557,11 @@ void rt_run_window(void (*game)()) {
     auto* backend = new GlutBackend;  // lives until the process ends
     rt_install_backend(backend);
 
+    // Software GL (llvmpipe) wakes a rasterizer thread per core for every draw; for the small
+    // parts the window redraws up to 120 times a second that costs far more than drawing them
+    // on this thread. A setting of the user's own wins.
+    setenv("LP_NUM_THREADS", "0", 0);
+
     // The game takes no command line; GLUT gets only a program name.
     char name[] = "tolvaranth";
     char* argv[] = {name, nullptr};
@@ -366,6 +574,7 @@ void rt_run_window(void (*game)()) {
     glDisable(GL_DITHER);
     glDisable(GL_DEPTH_TEST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    set_up_drawing();
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutMouseFunc(on_mouse);
@@ -376,13 +585,12 @@ void rt_run_window(void (*game)()) {
     glutKeyboardFunc(on_keyboard);
     glutSpecialFunc(on_special);
     glutCloseFunc(on_close);
-    glutTimerFunc(kTickMs, on_tick, 0);
+    gWakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
     std::thread([game] {
         game();
         end_now(0);
     }).detach();
 
-    glutMainLoop();
-    end_now(0);
+    run_loop();
 }

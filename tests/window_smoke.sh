@@ -2,20 +2,24 @@
 # The real window under Xvfb: tol_window_demo must open an 800x600 window captioned
 # "Tolvaranth", draw its page, react to a left click, show an error report whose clicks stay
 # out of the game, end at a key press after the end prompt (not at a mouse press), and end at
-# once when its window is closed.
+# once when its window is closed. Then the game itself is clicked from its title through the
+# start menu, the era and the kingdom choice to the first turn of a new game, each screen
+# checked against the game's own pictures.
 # Usage: window_smoke.sh BUILD_DIR. Captures are kept in BUILD_DIR/window_smoke/.
 set -uo pipefail
 
 build="${1:?usage: window_smoke.sh BUILD_DIR}"
 demo="$build/tol_window_demo"
+game="$build/tolvaranth"
+pics="$build/Tolvaranth/Pics"
 check="$build/tol_xwd_check"
 close="$build/tol_wm_close"
 out="$build/window_smoke"
 for tool in Xvfb xdotool xwd; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh --test)"; exit 1; }
 done
-[ -x "$demo" ] && [ -x "$check" ] && [ -x "$close" ] ||
-  { echo "FAIL: build tol_window_demo, tol_xwd_check and tol_wm_close first"; exit 1; }
+[ -x "$demo" ] && [ -x "$check" ] && [ -x "$close" ] && [ -x "$game" ] && [ -d "$pics" ] ||
+  { echo "FAIL: build tolvaranth, tol_window_demo, tol_xwd_check and tol_wm_close first"; exit 1; }
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -113,4 +117,77 @@ wait "$demo_pid"
 status=$?
 demo_pid=""
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+
+# ---- the game: title, start menu, era, kingdom, first turn ----------------------------------
+timeout 300 "$game" >"$out/game.log" 2>&1 &
+demo_pid=$!  # ended by cleanup like the demo
+wid=$(timeout 60 xdotool search --sync --name '^Tolvaranth$' | head -n1)
+[ -n "$wid" ] || fail "the game opened no window captioned Tolvaranth"
+# Without a window manager the window sits at (-1,-1), a row and a column off the screen where
+# a capture cannot see them; the checks below compare whole pictures, so bring it all in.
+timeout 10 xdotool windowmove --sync "$wid" 0 0 || fail "cannot move the game's window"
+
+# Percentage of a picture's opaque pixels the window shows unchanged at (x,y).
+match() { "$check" "$out/last.xwd" match "$1" "$2" "$pics/$3"; }
+shows() { [ "$(match "$1" "$2" "$3")" -ge "$4" ]; }
+# The game reads buttons as held at each frame: press long enough for a frame to see it.
+press() { timeout 10 xdotool mousemove --window "$wid" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.05 mouseup 1; }
+hover() { timeout 10 xdotool mousemove --window "$wid" "$1" "$2"; }
+# A lit row or button is drawn over the plain one: compare with a capture kept from before.
+keep() { capture && cp "$out/last.xwd" "$out/$1.xwd"; }
+differ() { "$check" "$out/last.xwd" differ "$1" "$2" "$3" "$4" "$out/$5.xwd"; }
+differs() { [ "$(differ "$@")" -ge 200 ]; }
+same() { [ "$(differ "$@")" -eq 0 ]; }
+# A screen that changes by itself: captures until `match` gives another figure than at first.
+changes() {
+  local first
+  capture || return 1
+  first=$(match "$@")
+  for _ in $(seq 50); do
+    sleep 0.05
+    capture && [ "$(match "$@")" != "$first" ] && return 0
+  done
+  return 1
+}
+
+# The title is the picture itself but for the prompt box, whose darkening comes and goes.
+await "the title is shown" shows 0 0 System/Title 95
+"$check" "$out/last.xwd" png "$out/game_title.png"
+changes 0 0 System/Title || fail "the title's prompt does not blink"
+
+press 400 300
+await "the start menu is shown" eval 'shows 0 0 System/StartBG 80 && shows 316 255 System/BeginWin 95'
+"$check" "$out/last.xwd" png "$out/game_start_menu.png"
+
+press 400 289  # new game
+await "the era choice is shown" shows 13 237 "System/Map 1.png" 75
+hover 120 112
+press 120 112  # the first era
+await "the kingdom choice is shown" shows 121 14 System/SelectTheKingWin 50
+sleep 0.3  # the list settles with no row lit
+keep kingdoms
+hover 300 89
+await "the pointer lights the first kingdom's row" differs 147 80 633 98 kingdoms
+"$check" "$out/last.xwd" png "$out/game_kingdoms.png"
+press 300 89
+await "the choice asks for confirmation" shows 301 243 System/IfKingDecideWin 80
+press 372 324  # yes
+await "the welcome message is shown" shows 286 279 System/WelcomeMsg 95
+"$check" "$out/last.xwd" png "$out/game_welcome.png"
+press 400 450
+
+# The computer kingdoms move first; the player's turn shows the command buttons.
+hover 700 450
+await "the first turn shows the command buttons" shows 112 496 "InGame/CmdButtons/status 1/CmdButton 1.png" 95
+"$check" "$out/last.xwd" png "$out/game_first_turn.png"
+keep first_turn
+hover 150 515
+await "the pointer lights the Work button" differs 112 496 203 537 first_turn
+hover 700 450
+await "the Work button goes back as it was" same 112 496 203 537 first_turn
+grep -q "Unhandled Error" "$out/game.log" && fail "the game raised an error report: $(grep -m1 'Unhandled Error' "$out/game.log")"
+# The first turn of a new game, the pointer away from every button: commands start from here.
+kill "$demo_pid" 2>/dev/null
+wait "$demo_pid" 2>/dev/null
+demo_pid=""
 echo "PASS: window smoke test"

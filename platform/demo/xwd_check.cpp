@@ -2,9 +2,18 @@
 //   tol_xwd_check DUMP pixel X Y                 prints the pixel as RRGGBB
 //   tol_xwd_check DUMP count X1 Y1 X2 Y2 RRGGBB  prints how many pixels in the box have it
 //   tol_xwd_check DUMP png OUT                   writes the dump as a PNG
+//   tol_xwd_check DUMP match X Y PICTURE         prints the percentage of the picture's opaque
+//                                                pixels that the dump shows unchanged with the
+//                                                picture's top-left at (X,Y)
+//   tol_xwd_check DUMP differ X1 Y1 X2 Y2 OTHER  prints how many pixels in the box differ from
+//                                                those of another dump
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
 
 #include <bit>
 #include <cstdint>
@@ -71,7 +80,8 @@ bool load(const char* path, Dump& out, std::string& why) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tol_xwd_check DUMP pixel X Y | count X1 Y1 X2 Y2 RRGGBB | png OUT\n");
+                 "usage: tol_xwd_check DUMP pixel X Y | count X1 Y1 X2 Y2 RRGGBB | png OUT |"
+                 " match X Y PICTURE | differ X1 Y1 X2 Y2 OTHER\n");
     return 2;
 }
 
@@ -112,6 +122,37 @@ int main(int argc, char** argv) {
             rgb[i * 3 + 2] = dump.rgb[i] & 0xFF;
         }
         return stbi_write_png(argv[3], dump.width, dump.height, 3, rgb.data(), dump.width * 3) ? 0 : 1;
+    }
+    if (cmd == "differ" && argc == 8) {
+        int x1 = std::atoi(argv[3]), y1 = std::atoi(argv[4]);
+        int x2 = std::atoi(argv[5]), y2 = std::atoi(argv[6]);
+        Dump other;
+        if (!load(argv[7], other, why)) return std::fprintf(stderr, "%s: %s\n", argv[7], why.c_str()), 1;
+        auto inBoth = [&](int x, int y) { return inside(x, y) && x < other.width && y < other.height; };
+        long n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (!inBoth(x, y) || dump.at(x, y) != other.at(x, y)) ++n;
+        std::printf("%ld\n", n);
+        return 0;
+    }
+    if (cmd == "match" && argc == 6) {
+        int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]);
+        int w = 0, h = 0, n = 0;
+        unsigned char* pic = stbi_load(argv[5], &w, &h, &n, 4);
+        if (!pic) return std::fprintf(stderr, "%s: cannot read the picture\n", argv[5]), 1;
+        long opaque = 0, same = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const unsigned char* p = pic + (size_t(y) * size_t(w) + size_t(x)) * 4;
+                if (p[3] != 255 || !inside(x0 + x, y0 + y)) continue;
+                ++opaque;
+                if (dump.at(x0 + x, y0 + y) == (uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2])) ++same;
+            }
+        }
+        stbi_image_free(pic);
+        std::printf("%ld\n", opaque ? same * 100 / opaque : 0);
+        return 0;
     }
     return usage();
 }
