@@ -20,8 +20,11 @@ public:
     virtual bool ask_error(int number, std::string_view message, std::string_view line) = 0;
     // The end prompt is already on the shown page: wait for a key, then end the process.
     [[noreturn]] virtual void end_program() = 0;
-    // The user answered no to an error report: end the process now.
-    [[noreturn]] virtual void abort_program() = 0;
+    // A backend's own way to end at once; the core ends a failing game through fail_program.
+    [[noreturn]] virtual void abort_program();
+    // The game cannot go on (an error report answered no, a step that names no next step):
+    // the reason is already on stderr; the process ends with a failure code.
+    [[noreturn]] virtual void fail_program(std::string_view why);
     // Whether sounds go to an audio device; a backend without one only hears of them.
     virtual bool plays_sound() { return true; }
     virtual void sound_requested(std::string_view /*what*/) {}

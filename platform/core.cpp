@@ -32,7 +32,6 @@ public:
     void set_caption(std::string_view) override {}
     bool ask_error(int, std::string_view, std::string_view) override { return true; }
     [[noreturn]] void end_program() override { std::exit(0); }
-    [[noreturn]] void abort_program() override { std::exit(1); }
 };
 
 FallbackBackend g_fallback;
@@ -41,6 +40,17 @@ RtBackend* g_backend = nullptr;
 std::mt19937_64 g_rng;
 
 }  // namespace
+
+void RtBackend::fail_program(std::string_view) {
+    // No destructors: a backend may still have threads running.
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+
+void RtBackend::abort_program() {
+    fail_program("the program was ended");
+    std::abort();  // fail_program never returns
+}
 
 void rt_install_backend(RtBackend* backend) { g_backend = backend; }
 RtBackend& rt_backend() { return g_backend ? *g_backend : g_fallback; }
@@ -93,7 +103,13 @@ void rt_error(int number, RtLoc where) {
     const char* message = rt_error_message(number);
     std::string line = line_text(where);
     std::fprintf(stderr, "Unhandled Error #%d: %s (Line: %s)\n", number, message, line.c_str());
-    if (!rt_backend().ask_error(number, message, line)) rt_backend().abort_program();
+    if (!rt_backend().ask_error(number, message, line)) rt_fail("an error report was answered no");
+}
+
+[[noreturn]] void rt_fail(std::string_view why) {
+    std::fprintf(stderr, "Tolvaranth cannot go on: %.*s\n", static_cast<int>(why.size()), why.data());
+    rt_backend().fail_program(why);
+    std::abort();  // a backend's fail_program never returns
 }
 
 // ---- start-up -----------------------------------------------------------------------------

@@ -28,8 +28,10 @@ enum RtErrorNumber : int {
 };
 const char* rt_error_message(int number);
 // Shows "Unhandled Error #n", "Line:", the message and "Continue?". Returns when the user
-// answers yes; answering no ends the program.
+// answers yes; answering no ends the program with a failure code.
 void rt_error(int number, RtLoc where = RtLoc::current());
+// The game cannot go on: writes `why` to stderr and ends the program with a failure code.
+[[noreturn]] void rt_fail(std::string_view why);
 
 // ---- start-up -----------------------------------------------------------------------------
 void rt_enter_program_folder();  // the folder of the program file becomes the current folder

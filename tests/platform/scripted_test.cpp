@@ -115,11 +115,39 @@ TEST_F(ScriptedTest, ErrorAnswersContinueOrEnd) {
     EXPECT_EQ(script::errors()[0].message, "Overflow");
     script::set_error_answer([](const script::ErrorReport& e) { return e.number != kErrPathNotFound; });
     rt_error(kErrPastEnd);
-    EXPECT_THROW(rt_error(kErrPathNotFound), script::ProgramEnded);
+    EXPECT_THROW(rt_error(kErrPathNotFound), script::ProgramFailed);
     EXPECT_EQ(error_numbers(), (std::vector<int>{kErrOverflow, kErrPastEnd, kErrPathNotFound}));
     EXPECT_FALSE(script::end_prompt_shown());
     script::clear_errors();
     EXPECT_TRUE(script::errors().empty());
+}
+
+// A backend that keeps the default failure (the window backend does): "no" to an error report
+// and a failed game both end the process with code 1 and say why on stderr.
+TEST(FailedGame, EndsWithAFailureCode) {
+    struct NoAnswer final : RtBackend {
+        std::string program_folder() override { return "."; }
+        double clock() override { return 0.0; }
+        void idle(double) override {}
+        void before_copy() override {}
+        void present(const uint32_t*) override {}
+        void set_caption(std::string_view) override {}
+        bool ask_error(int, std::string_view, std::string_view) override { return false; }
+        [[noreturn]] void end_program() override { std::exit(0); }
+    };
+    EXPECT_EXIT(
+        {
+            static NoAnswer backend;
+            rt_install_backend(&backend);
+            rt_error(kErrFileNotFound);
+        },
+        ::testing::ExitedWithCode(1), "Unhandled Error #53.*cannot go on: an error report was answered no");
+    EXPECT_EXIT(
+        {
+            rt_install_backend(nullptr);
+            rt_fail("the step Title named no next step");
+        },
+        ::testing::ExitedWithCode(1), "cannot go on: the step Title named no next step");
 }
 
 TEST_F(ScriptedTest, EndShowsThePromptOnTheShownPage) {
