@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RtBackend {
 public:
@@ -34,6 +35,10 @@ public:
 // uses a plain fallback: real clock, no window, errors printed and continued.
 void rt_install_backend(RtBackend* backend);
 RtBackend& rt_backend();
+
+// Tests: values rt_rnd returns next, in order, before the generator's own (each in [0, 1)).
+// install and every reseed drop any still queued.
+void rt_rnd_feed(std::vector<double> values);
 
 // Seconds since local midnight from the system clock (microsecond detail), for backends
 // that keep real time.

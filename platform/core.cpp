@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -38,6 +39,7 @@ FallbackBackend g_fallback;
 RtBackend* g_backend = nullptr;
 
 std::mt19937_64 g_rng;
+std::deque<double> g_fed;  // values a test queued for rt_rnd
 
 }  // namespace
 
@@ -140,9 +142,19 @@ double rt_timer() {
 void rt_idle(double seconds) { rt_backend().idle(seconds); }
 
 void rt_randomize() { rt_randomize(rt_timer()); }
-void rt_randomize(double seed) { g_rng.seed(std::bit_cast<uint64_t>(seed)); }
+void rt_randomize(double seed) {
+    g_fed.clear();
+    g_rng.seed(std::bit_cast<uint64_t>(seed));
+}
+
+void rt_rnd_feed(std::vector<double> values) { g_fed.assign(values.begin(), values.end()); }
 
 double rt_rnd() {
+    if (!g_fed.empty()) {
+        const double r = g_fed.front();
+        g_fed.pop_front();
+        return r;
+    }
     // 53 random bits: a uniform double in [0, 1) that can never round up to 1.
     return static_cast<double>(g_rng() >> 11) * 0x1.0p-53;
 }
@@ -161,7 +173,10 @@ double rt_rnd() {
 
 namespace rt_internal {
 
-void reset_random() { g_rng.seed(std::mt19937_64::default_seed); }
+void reset_random() {
+    g_fed.clear();
+    g_rng.seed(std::mt19937_64::default_seed);
+}
 
 void reset_core() {
     reset_pages();
