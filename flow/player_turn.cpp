@@ -2,6 +2,7 @@
 // command or menu under a press. Without a press the frame goes back to the turn engine.
 #include "flow/steps.h"
 #include "interface/geometry.h"
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -12,23 +13,13 @@ void (*const kCommands[12])() = {nullptr,  Cmd1Work,  Cmd2Alliance, Cmd3Meeting,
                                  Cmd4Attack, Cmd5Search, Cmd6Lesson, Cmd7Study,
                                  Cmd8Study, Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
 
-// The right button does nothing here; only yes or no leave.
 void EndTurnQuestion() {
-    for (;;) {
-        RefreshMainScreen();
-        DrawCmd12Win();
-        rt_screen_copy();
-        if (!rt_mouse_button(1)) continue;
-        if (MouseIn(geo::kYes)) {
-            NextStep = Step::EndOfTurn;
-            return;
-        }
-        if (MouseIn(geo::kNo)) {
-            Pause100ms();
-            NextStep = Step::PlayerLoop;
-            return;
-        }
+    if (ui::AskYesNo(DrawCmd12Win)) {
+        NextStep = Step::EndOfTurn;
+        return;
     }
+    Pause100ms();
+    NextStep = Step::PlayerLoop;
 }
 
 }  // namespace

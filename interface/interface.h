@@ -5,6 +5,7 @@
 
 #include "interface/geometry.h"
 #include "platform/runtime.h"
+#include "state/routines.h"
 #include "state/state.h"
 
 namespace ui {
@@ -13,6 +14,11 @@ namespace ui {
 // one an error report names.
 inline void Put(int x, int y, Pic pic, int w, int h, RtLoc where = RtLoc::current()) {
     rt_put_image(x, y, pic, w, h, where);
+}
+
+// Puts a picture over a named rectangle: its source rectangle is the rectangle's size.
+inline void PutIn(const Rect& r, Pic pic, RtLoc where = RtLoc::current()) {
+    rt_put_image(r.x1, r.y1, pic, r.x2 - r.x1, r.y2 - r.y1, where);
 }
 
 // Numbers on screen: the number-to-text form, with its leading blank for 0 and more.
@@ -36,6 +42,11 @@ inline void PutCityName(int x, int y, int colour, int c, RtLoc where = RtLoc::cu
 inline void PutSkillName(int x, int y, int s, RtLoc where = RtLoc::current()) {
     rt_put_image(x, y, G.PicSkillName[s], 34, 14, where);
 }
+
+// A yes/no question: each frame draws `behind` (which polls the mouse; the in-game screen
+// unless told otherwise), then `question`, and shows the page, until the left button is held
+// on yes (true) or no (false). The right button does nothing; the caller does what follows.
+bool AskYesNo(void (*question)(), void (*behind)() = RefreshMainScreen);
 
 // Seconds since DelayStart by the clock now, counting a pass of midnight as one day more.
 double ElapsedSinceDelayStart();
