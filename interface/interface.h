@@ -48,9 +48,12 @@ inline void PutSkillName(int x, int y, int s, RtLoc where = RtLoc::current()) {
 // on yes (true) or no (false). The right button does nothing; the caller does what follows.
 bool AskYesNo(void (*question)(), void (*behind)() = RefreshMainScreen);
 
-// Seconds since DelayStart by the clock now, counting a pass of midnight as one day more.
-double ElapsedSinceDelayStart();
-// The clock rounded to 0.001 s (ties to even).
+// Elapsed time has one rule: whole milliseconds from a start reading to a later one, a pass of
+// midnight counted as one day more.
+long ClockWholeMs();                      // the clock now, in whole milliseconds since midnight
+long MsFrom(long startMs, long nowMs);    // nowMs - startMs, across midnight
+long MsSinceDelayStart();                 // from DelayStart to the clock now
+// The clock in seconds, on a whole millisecond: what DelayStart holds.
 double ClockMs();
 
 }  // namespace ui
