@@ -2,11 +2,7 @@
 // file format; writing and reading walk the same list so the two can never drift apart.
 #include "flow/save_slots.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "state/routines.h"
 #include "state/state.h"
@@ -20,8 +16,6 @@ std::string SlotFileName(int slot) { return "Save\\Save00" + std::to_string(slot
 bool IsSlot(int slot) { return slot >= 1 && slot <= kSlots; }
 
 bool g_saveWritten = false;
-
-bool FolderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 // Visits every stored variable in file order. Each reference is taken only when its turn
 // comes, so values 4 and 5 land in the kingdom that value 3 has just named.
@@ -73,16 +67,12 @@ void WalkSaveFile(Visit&& visit) {
 }  // namespace
 
 void CreateMissingSlots() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = rt_native_path("Save");
-    fs::create_directory(folder, ec);
     // A folder we cannot create or write (read-only installation) is left to the ordinary
     // reports.
-    if (!fs::is_directory(folder, ec) || !FolderWritable(folder.string())) return;
+    if (!rt_make_folder("Save") || !rt_folder_writable("Save")) return;
     for (int k = 1; k <= kSlots; ++k) {
         const std::string name = SlotFileName(k);
-        if (fs::exists(fs::symlink_status(rt_native_path(name), ec))) continue;
+        if (rt_file_exists(name)) continue;
         rt_open_output(kSlotFile, name);
         for (int i = 0; i < 5; ++i) rt_write(kSlotFile, Int{0});
         rt_close(kSlotFile);
@@ -111,8 +101,7 @@ void WriteSaveFile() {
     if (!IsSlot(slot)) return;
     // The folder may have gone since the window opened; writing into nothing would cost a
     // report for every value.
-    std::error_code ec;
-    std::filesystem::create_directory(rt_native_path("Save"), ec);
+    rt_make_folder("Save");
     // The runtime writes a temporary file and renames it over the slot on close, so the old
     // game survives a program that dies half-way. A slot that cannot be opened is reported
     // once, not once for each of its values.

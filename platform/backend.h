@@ -31,6 +31,13 @@ public:
     virtual void sound_requested(std::string_view /*what*/) {}
 };
 
+// Queues a mouse message (backends, from any thread).
+void rt_mouse_push(int x, int y, bool b1, bool b2);
+// The shown page, kScreenW*kScreenH pixels, for presenting and for tests.
+const uint32_t* rt_shown_page();
+// Waits until a loaded sound has finished decoding; true when it can play (tests).
+bool rt_sound_wait_decoded(int sound);
+
 // Installs the backend the runtime uses from now on (not owned). Without one, the runtime
 // uses a plain fallback: real clock, no window, errors printed and continued.
 void rt_install_backend(RtBackend* backend);

@@ -1,5 +1,4 @@
 // An era's three data files fill the game tables; its name pictures and face 100 follow.
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -16,8 +15,7 @@ std::string EraFolder() { return "Data\\Time" + rt_str_integer(G.Era); }
 // between the era and kingdom choices, or loading game after game, does not eat memory.
 Pic LoadEraPic(const std::string& name) {
     static std::map<std::string, Pic> loaded;
-    std::error_code ec;
-    const std::string file = std::filesystem::absolute(rt_native_path(name), ec).string();
+    const std::string file = rt_full_path(name);
     if (auto it = loaded.find(file); it != loaded.end() && rt_image_width(it->second) > 0) return it->second;
     const Pic pic = rt_load_image(name);
     if (pic > 0) loaded[file] = pic;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/backend.h"
 #include "platform/sound_decode.h"
 
 namespace fs = std::filesystem;
