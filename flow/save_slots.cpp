@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "state/fields.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -31,33 +32,8 @@ void WalkSaveFile(Visit&& visit) {
     visit(G.Year);
     visit(G.Month);
     visit(G.Season);
-    for (int k = 1; k <= kKingdoms; ++k) {
-        KingdomRecord& r = G.Kingdom[k];
-        visit(r.King);
-        visit(r.CityCount);
-        visit(r.GeShaCount);
-        visit(r.Money);
-        visit(r.Alive);
-        visit(r.Ally);
-        visit(r.AllyUntilYear);
-        visit(r.AllyUntilMonth);
-    }
-    for (int g = 1; g <= kGeSha; ++g) {
-        GeShaRecord& r = G.GeSha[g];
-        visit(r.Role);
-        visit(r.Age);
-        visit(r.Kingdom);
-        visit(r.IdKind);
-        visit(r.City);
-        visit(r.Loyalty);
-        visit(r.Hp);
-        visit(r.Fatigue);
-        for (int a = 1; a <= 3; ++a) visit(r.Ability[a]);
-        for (int s = 1; s <= 12; ++s) visit(r.Skill[s]);
-        visit(r.Adult);
-        visit(r.Met);
-        visit(r.ActedThisTurn);
-    }
+    for (int k = 1; k <= kKingdoms; ++k) ForEachField(G.Kingdom[k], visit);
+    for (int g = 1; g <= kGeSha; ++g) ForEachField(G.GeSha[g], visit);
     for (int c = 1; c <= kCities; ++c) visit(G.City[c].Owner);
     for (int i = 1; i <= 12; ++i) visit(G.CmdEnabled[i]);
     for (int i = 1; i <= 12; ++i) visit(G.CmdDone[i]);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "setup/setup.h"
+#include "state/fields.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -35,23 +36,9 @@ void LoadEraFace() { G.PicFace[100] = LoadEraPic("Pics\\Faces\\Face 100" + rt_st
 }  // namespace
 
 void LoadEraData() {
+    const auto read = [](auto& v) { rt_input(1, v); };
     rt_open_input(1, EraFolder() + "\\GeSha.dat");
-    for (int g = 1; g <= kGeSha; ++g) {
-        GeShaRecord& s = G.GeSha[g];
-        rt_input(1, s.Role);
-        rt_input(1, s.Age);
-        rt_input(1, s.Kingdom);
-        rt_input(1, s.IdKind);
-        rt_input(1, s.City);
-        rt_input(1, s.Loyalty);
-        rt_input(1, s.Hp);
-        rt_input(1, s.Fatigue);
-        for (int a = 1; a <= 3; ++a) rt_input(1, s.Ability[a]);
-        for (int k = 1; k <= 12; ++k) rt_input(1, s.Skill[k]);
-        rt_input(1, s.Adult);
-        rt_input(1, s.Met);
-        rt_input(1, s.ActedThisTurn);
-    }
+    for (int g = 1; g <= kGeSha; ++g) ForEachField(G.GeSha[g], read);
     rt_close(1);
 
     rt_open_input(1, EraFolder() + "\\CityBelong.dat");
@@ -59,17 +46,7 @@ void LoadEraData() {
     rt_close(1);
 
     rt_open_input(1, EraFolder() + "\\Kingdoms.dat");
-    for (int k = 1; k <= kKingdoms; ++k) {
-        KingdomRecord& r = G.Kingdom[k];
-        rt_input(1, r.King);
-        rt_input(1, r.CityCount);
-        rt_input(1, r.GeShaCount);
-        rt_input(1, r.Money);
-        rt_input(1, r.Alive);
-        rt_input(1, r.Ally);
-        rt_input(1, r.AllyUntilYear);
-        rt_input(1, r.AllyUntilMonth);
-    }
+    for (int k = 1; k <= kKingdoms; ++k) ForEachField(G.Kingdom[k], read);
     rt_close(1);
 
     // The files hold bases; the owned cities and the members are added to them.
