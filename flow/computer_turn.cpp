@@ -1,5 +1,4 @@
-// A computer kingdom's turn. For now it shows its turn notice and ends; its work, offers,
-// recruiting, study and attacks come with a later change.
+// A computer kingdom's turn: its notice, then the end of its turn.
 #include "flow/steps.h"
 #include "state/routines.h"
 #include "state/state.h"

@@ -57,7 +57,7 @@ void PlayerLoop() {
     }
     const int cmd = G.CmdHover;
     if (cmd >= 1 && cmd <= 11 && G.CmdEnabled[cmd] == 1) {
-        // Every command comes back to this frame, at its win test; one not built yet does nothing.
+        // Every command comes back to this frame, at its win test.
         NextStep = Step::PlayerLoop;
         kCommands[cmd]();
         return;
@@ -69,8 +69,7 @@ void PlayerLoop() {
     if (MouseIn(geo::kSysButton)) NextStep = Step::SystemMenu;
 }
 
-// The information menu's drop-down. Its three lists come with a later change; until then an
-// item does nothing and only the right button closes the menu.
+// The information menu's drop-down: an item does nothing; only the right button closes it.
 void InfoMenuStep() {
     for (;;) {
         RefreshMainScreen();
