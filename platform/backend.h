@@ -43,6 +43,18 @@ bool rt_sound_wait_decoded(int sound);
 void rt_install_backend(RtBackend* backend);
 RtBackend& rt_backend();
 
+// Tests: while a list is given, every picture put (unloaded handles included) and every string
+// printed on the drawing page is added to it, in order; nullptr stops. install stops it too.
+struct RtDrawCall {
+    bool printed;      // a string printed, else a picture put
+    int x, y;
+    int32_t pic;       // the picture's handle
+    int w, h;          // its source rectangle (0,0)-(w,h)
+    std::string text;  // the string printed
+    uint32_t colour;   // its colour
+};
+void rt_note_draws(std::vector<RtDrawCall>* calls);
+
 // Tests: values rt_rnd returns next, in order, before the generator's own (each in [0, 1)).
 // install and every reseed drop any still queued.
 void rt_rnd_feed(std::vector<double> values);

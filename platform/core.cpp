@@ -179,6 +179,7 @@ void reset_random() {
 }
 
 void reset_core() {
+    rt_note_draws(nullptr);
     reset_pages();
     reset_text();
     reset_mouse();
