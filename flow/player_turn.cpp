@@ -6,12 +6,15 @@
 #include "state/routines.h"
 #include "state/state.h"
 
-namespace {
-
 // Commands 1 to 11; the twelfth is the end-of-turn question below.
-void (*const kCommands[12])() = {nullptr,  Cmd1Work,  Cmd2Alliance, Cmd3Meeting,
-                                 Cmd4Attack, Cmd5Search, Cmd6Lesson, Cmd7Study,
-                                 Cmd8Study, Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+CommandRoutine CommandOfButton(int button) {
+    static constexpr CommandRoutine kCommands[12] = {nullptr,    Cmd1Work,   Cmd2Alliance, Cmd3Meeting,
+                                                     Cmd4Attack, Cmd5Search, Cmd6Lesson,   Cmd7Study,
+                                                     Cmd8Study,  Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+    return button >= 1 && button <= 11 ? kCommands[button] : nullptr;
+}
+
+namespace {
 
 void EndTurnQuestion() {
     if (ui::AskYesNo(DrawCmd12Win)) {
@@ -59,7 +62,7 @@ void PlayerLoop() {
     if (cmd >= 1 && cmd <= 11 && G.CmdEnabled[cmd] == 1) {
         // Every command comes back to this frame, at its win test.
         NextStep = Step::PlayerLoop;
-        kCommands[cmd]();
+        CommandOfButton(cmd)();
         return;
     }
     if (cmd == 12 && G.CmdEnabled[12] == 1) {

@@ -57,3 +57,7 @@ void QuitConfirm();
 void EndingStep();
 void GameOverStep();
 void InfoMenuStep();
+
+// The routine command button 1 to 11 runs in the player's frame; nullptr for any other.
+using CommandRoutine = void (*)();
+CommandRoutine CommandOfButton(int button);
