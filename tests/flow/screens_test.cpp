@@ -275,7 +275,7 @@ TEST(KingdomChoice, ConfirmTheRowUnderThePointer) {
     EXPECT_EQ(NextStep, Step::NewGame);
 }
 
-// Until its lists exist, the information menu's items do nothing; the right button closes it.
+// The information menu's items do nothing; the right button closes it.
 TEST(InfoMenu, RightButtonCloses) {
     flowtest::FreshRun();
     flowtest::SmallWorld();
