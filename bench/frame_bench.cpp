@@ -31,7 +31,6 @@ public:
     void set_caption(std::string_view) override {}
     bool ask_error(int, std::string_view, std::string_view) override { return true; }
     [[noreturn]] void end_program() override { std::abort(); }
-    [[noreturn]] void abort_program() override { std::abort(); }
 };
 
 struct Image {

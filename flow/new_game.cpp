@@ -1,6 +1,7 @@
 // A new game: the era choice, the kingdom choice with its confirmation, and the set-up.
 #include "flow/steps.h"
-#include "interface/geometry.h"
+#include "interface/interface.h"
+#include "setup/layout.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -8,11 +9,8 @@ namespace {
 
 // The era button under the pointer, 0 none.
 int EraButtonUnderPointer() {
-    if (G.MouseX < 33 || G.MouseX > 218) return 0;
-    if (G.MouseY >= 89 && G.MouseY <= 137) return 1;
-    if (G.MouseY >= 165 && G.MouseY <= 213) return 2;
-    if (G.MouseY >= 239 && G.MouseY <= 287) return 3;
-    if (G.MouseY >= 314 && G.MouseY <= 362) return 4;
+    for (int era = 1; era <= 4; ++era)
+        if (MouseIn(layout::kEraButtons[era].area)) return era;
     return 0;
 }
 
@@ -75,17 +73,17 @@ void KingdomChoiceStep() {
             rt_screen_copy();
             G.HoverOn = 1;
             if (!rt_mouse_button(1)) continue;
-            if (MouseIn(Rect{620, 30, 656, 50})) {
+            if (MouseIn(layout::kKingdomBack)) {
                 Pause100ms();
                 NextStep = Step::EraChoice;
                 return;
             }
-            if (MouseIn(Rect{635, 80, 652, 97}) && G.ListFirst > 1) {
+            if (MouseIn(layout::kKingdomUp) && G.ListFirst > 1) {
                 Pause100ms();
                 --G.ListFirst;
                 --G.ListLast;
             }
-            if (MouseIn(Rect{635, 251, 652, 268}) && G.ListLast < G.ListCount) {
+            if (MouseIn(layout::kKingdomDown) && G.ListLast < G.ListCount) {
                 Pause100ms();
                 ++G.ListFirst;
                 ++G.ListLast;
@@ -95,28 +93,22 @@ void KingdomChoiceStep() {
                 break;
             }
         }
-        // The confirmation; "no" returns to the list as it stood.
-        for (;;) {
+        // The confirmation over the frozen list; "no" returns to the list as it stood.
+        const bool yes = ui::AskYesNo(DrawIfKingDecideWin, [] {
             G.HoverOn = 0;
             PollMouse();
             DrawEraMap();
             DrawSelectTheKingWin();
-            DrawIfKingDecideWin();
-            rt_screen_copy();
-            if (!rt_mouse_button(1)) continue;
-            if (MouseIn(geo::kYes)) {
-                G.MsgBoxId = 80;
-                ShowMsgBox();
-                G.FadeScreen = 2;
-                FadeOutScreen();
-                NextStep = Step::NewGame;
-                return;
-            }
-            if (MouseIn(geo::kNo)) {
-                G.PlayerKingdom = 0;
-                break;
-            }
+        });
+        if (yes) {
+            G.MsgBoxId = 80;
+            ShowMsgBox();
+            G.FadeScreen = 2;
+            FadeOutScreen();
+            NextStep = Step::NewGame;
+            return;
         }
+        G.PlayerKingdom = 0;
     }
 }
 

@@ -2,33 +2,27 @@
 // command or menu under a press. Without a press the frame goes back to the turn engine.
 #include "flow/steps.h"
 #include "interface/geometry.h"
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "state/state.h"
 
+// Commands 1 to 11; the twelfth is the end-of-turn question below.
+CommandRoutine CommandOfButton(int button) {
+    static constexpr CommandRoutine kCommands[12] = {nullptr,    Cmd1Work,   Cmd2Alliance, Cmd3Meeting,
+                                                     Cmd4Attack, Cmd5Search, Cmd6Lesson,   Cmd7Study,
+                                                     Cmd8Study,  Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+    return button >= 1 && button <= 11 ? kCommands[button] : nullptr;
+}
+
 namespace {
 
-// Commands 1 to 11; the twelfth is the end-of-turn question below.
-void (*const kCommands[12])() = {nullptr,  Cmd1Work,  Cmd2Alliance, Cmd3Meeting,
-                                 Cmd4Attack, Cmd5Search, Cmd6Lesson, Cmd7Study,
-                                 Cmd8Study, Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
-
-// The right button does nothing here; only yes or no leave.
 void EndTurnQuestion() {
-    for (;;) {
-        RefreshMainScreen();
-        DrawCmd12Win();
-        rt_screen_copy();
-        if (!rt_mouse_button(1)) continue;
-        if (MouseIn(geo::kYes)) {
-            NextStep = Step::EndOfTurn;
-            return;
-        }
-        if (MouseIn(geo::kNo)) {
-            Pause100ms();
-            NextStep = Step::PlayerLoop;
-            return;
-        }
+    if (ui::AskYesNo(DrawCmd12Win)) {
+        NextStep = Step::EndOfTurn;
+        return;
     }
+    Pause100ms();
+    NextStep = Step::PlayerLoop;
 }
 
 }  // namespace
@@ -66,9 +60,9 @@ void PlayerLoop() {
     }
     const int cmd = G.CmdHover;
     if (cmd >= 1 && cmd <= 11 && G.CmdEnabled[cmd] == 1) {
-        // Every command comes back to this frame, at its win test; one not built yet does nothing.
+        // Every command comes back to this frame, at its win test.
         NextStep = Step::PlayerLoop;
-        kCommands[cmd]();
+        CommandOfButton(cmd)();
         return;
     }
     if (cmd == 12 && G.CmdEnabled[12] == 1) {

@@ -1,5 +1,8 @@
 // The main routine: start-up, the fixed pictures, then one step after another.
+#include <string>
+
 #include "flow/steps.h"
+#include "platform/runtime.h"
 #include "state/routines.h"
 
 void RunStep(Step step) {
@@ -27,17 +30,44 @@ void RunStep(Step step) {
     }
 }
 
+const char* StepName(Step step) {
+    switch (step) {
+        case Step::Title: return "Title";
+        case Step::StartMenu: return "StartMenu";
+        case Step::StartMenuLoop: return "StartMenuLoop";
+        case Step::EraChoice: return "EraChoice";
+        case Step::KingdomChoice: return "KingdomChoice";
+        case Step::NewGame: return "NewGame";
+        case Step::TurnStart: return "TurnStart";
+        case Step::TurnFrame: return "TurnFrame";
+        case Step::PlayerLoop: return "PlayerLoop";
+        case Step::ComputerTurn: return "ComputerTurn";
+        case Step::EndOfTurn: return "EndOfTurn";
+        case Step::SystemMenu: return "SystemMenu";
+        case Step::SaveWindow: return "SaveWindow";
+        case Step::LoadWindowInGame: return "LoadWindowInGame";
+        case Step::LoadWindowStart: return "LoadWindowStart";
+        case Step::QuitConfirm: return "QuitConfirm";
+        case Step::Ending: return "Ending";
+        case Step::GameOver: return "GameOver";
+        case Step::InfoMenu: return "InfoMenu";
+        case Step::None: return "None";
+    }
+    return "unknown";
+}
+
 Step CurrentStep = Step::None;
 
-// Each step names where the game goes on; one that names nothing is not built yet, and the
-// game flow ends there instead of spinning on it.
+// Each step names where the game goes on. One that names nothing would leave the player in
+// front of a frozen or vanished window with no word, so it stops the program loudly instead.
 void RunSteps() {
-    while (NextStep != Step::None) {
+    for (;;) {
         CurrentStep = NextStep;
         NextStep = Step::None;
         RunStep(CurrentStep);
+        if (NextStep == Step::None)
+            rt_fail(std::string("the step ") + StepName(CurrentStep) + " named no next step");
     }
-    CurrentStep = Step::None;
 }
 
 void RunGame() {

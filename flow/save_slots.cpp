@@ -2,12 +2,9 @@
 // file format; writing and reading walk the same list so the two can never drift apart.
 #include "flow/save_slots.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "state/fields.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -20,8 +17,6 @@ std::string SlotFileName(int slot) { return "Save\\Save00" + std::to_string(slot
 bool IsSlot(int slot) { return slot >= 1 && slot <= kSlots; }
 
 bool g_saveWritten = false;
-
-bool FolderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 // Visits every stored variable in file order. Each reference is taken only when its turn
 // comes, so values 4 and 5 land in the kingdom that value 3 has just named.
@@ -37,33 +32,8 @@ void WalkSaveFile(Visit&& visit) {
     visit(G.Year);
     visit(G.Month);
     visit(G.Season);
-    for (int k = 1; k <= kKingdoms; ++k) {
-        KingdomRecord& r = G.Kingdom[k];
-        visit(r.King);
-        visit(r.CityCount);
-        visit(r.GeShaCount);
-        visit(r.Money);
-        visit(r.Alive);
-        visit(r.Ally);
-        visit(r.AllyUntilYear);
-        visit(r.AllyUntilMonth);
-    }
-    for (int g = 1; g <= kGeSha; ++g) {
-        GeShaRecord& r = G.GeSha[g];
-        visit(r.Role);
-        visit(r.Age);
-        visit(r.Kingdom);
-        visit(r.IdKind);
-        visit(r.City);
-        visit(r.Loyalty);
-        visit(r.Hp);
-        visit(r.Fatigue);
-        for (int a = 1; a <= 3; ++a) visit(r.Ability[a]);
-        for (int s = 1; s <= 12; ++s) visit(r.Skill[s]);
-        visit(r.Adult);
-        visit(r.Met);
-        visit(r.ActedThisTurn);
-    }
+    for (int k = 1; k <= kKingdoms; ++k) ForEachField(G.Kingdom[k], visit);
+    for (int g = 1; g <= kGeSha; ++g) ForEachField(G.GeSha[g], visit);
     for (int c = 1; c <= kCities; ++c) visit(G.City[c].Owner);
     for (int i = 1; i <= 12; ++i) visit(G.CmdEnabled[i]);
     for (int i = 1; i <= 12; ++i) visit(G.CmdDone[i]);
@@ -73,16 +43,12 @@ void WalkSaveFile(Visit&& visit) {
 }  // namespace
 
 void CreateMissingSlots() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = rt_native_path("Save");
-    fs::create_directory(folder, ec);
     // A folder we cannot create or write (read-only installation) is left to the ordinary
     // reports.
-    if (!fs::is_directory(folder, ec) || !FolderWritable(folder.string())) return;
+    if (!rt_make_folder("Save") || !rt_folder_writable("Save")) return;
     for (int k = 1; k <= kSlots; ++k) {
         const std::string name = SlotFileName(k);
-        if (fs::exists(fs::symlink_status(rt_native_path(name), ec))) continue;
+        if (rt_file_exists(name)) continue;
         rt_open_output(kSlotFile, name);
         for (int i = 0; i < 5; ++i) rt_write(kSlotFile, Int{0});
         rt_close(kSlotFile);
@@ -111,8 +77,7 @@ void WriteSaveFile() {
     if (!IsSlot(slot)) return;
     // The folder may have gone since the window opened; writing into nothing would cost a
     // report for every value.
-    std::error_code ec;
-    std::filesystem::create_directory(rt_native_path("Save"), ec);
+    rt_make_folder("Save");
     // The runtime writes a temporary file and renames it over the slot on close, so the old
     // game survives a program that dies half-way. A slot that cannot be opened is reported
     // once, not once for each of its values.

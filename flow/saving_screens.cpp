@@ -2,20 +2,19 @@
 #include "flow/save_slots.h"
 #include "flow/steps.h"
 #include "interface/geometry.h"
+#include "setup/layout.h"
 #include "setup/setup.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
 
-bool OnCancel() { return MouseIn(Rect{590, 228, 626, 248}); }
+bool OnCancel() { return MouseIn(layout::kSlotCancel); }
 
-// The slot row under the pointer, 0 none. The rows touch: row k spans 21 pixel rows.
+// The slot row under the pointer, 0 none.
 int SlotRowUnderPointer() {
-    for (int k = 1; k <= kSlots; ++k) {
-        const int top = 271 + 21 * (k - 1);
-        if (MouseIn(Rect{171, top, 626, top + 20})) return k;
-    }
+    for (int k = 1; k <= kSlots; ++k)
+        if (MouseIn(layout::SlotRow(k))) return k;
     return 0;
 }
 

@@ -22,16 +22,20 @@ enum class Step {
     Ending,           // the victory ending
     GameOver,         // the message of a lost game
     InfoMenu,         // the information menu's drop-down
-    None,             // no step named: the game flow ends there (a step not built yet)
+    None,             // no step named: a fault, the game stops with a failure code
 };
 
 extern Step NextStep;
 extern Step CurrentStep;  // the step running now
 
-// Runs the step NextStep names, then the steps each names in turn, until one names none.
+// Runs the step NextStep names, then the steps each names in turn. The game ends inside a
+// step (rt_end); a step that names no next step is reported and ends the program with a
+// failure code.
 void RunSteps();
 // Runs one step's routine.
 void RunStep(Step step);
+// The step's name as written in this header ("PlayerLoop").
+const char* StepName(Step step);
 
 // The steps, one routine each; RunGame calls the one NextStep names.
 void TitleStep();
@@ -53,3 +57,7 @@ void QuitConfirm();
 void EndingStep();
 void GameOverStep();
 void InfoMenuStep();
+
+// The routine command button 1 to 11 runs in the player's frame; nullptr for any other.
+using CommandRoutine = void (*)();
+CommandRoutine CommandOfButton(int button);

@@ -1,29 +1,20 @@
 // The system menu under the Sys button: back to the title, save, load, quit.
 #include "flow/steps.h"
-#include "interface/geometry.h"
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
 
-// Asks whether to leave the game for the start menu; the right button does nothing here.
+// Asks whether to leave the game for the start menu.
 void BackToTitleQuestion() {
-    for (;;) {
-        RefreshMainScreen();
-        DrawIfBackToBeginWin();
-        rt_screen_copy();
-        if (!rt_mouse_button(1)) continue;
-        if (MouseIn(geo::kYes)) {
-            G.FadeScreen = 1;
-            FadeOutScreen();
-            NextStep = Step::StartMenu;
-            return;
-        }
-        if (MouseIn(geo::kNo)) {
-            NextStep = Step::PlayerLoop;
-            return;
-        }
+    if (!ui::AskYesNo(DrawIfBackToBeginWin)) {
+        NextStep = Step::PlayerLoop;
+        return;
     }
+    G.FadeScreen = 1;
+    FadeOutScreen();
+    NextStep = Step::StartMenu;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The two ends of a run: the title with its blinking prompt, the start menu, and quitting.
 #include "flow/steps.h"
-#include "interface/geometry.h"
+#include "interface/interface.h"
+#include "setup/layout.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -13,7 +14,8 @@ void TitleStep() {
     for (;;) {
         PollMouse();
         DrawTitleScreen();
-        rt_fill_rect(285, 536, 514, 568, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
+        constexpr Rect prompt = layout::kTitlePrompt;
+        rt_fill_rect(prompt.x1, prompt.y1, prompt.x2, prompt.y2, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
         rt_screen_copy();
         if (G.BlinkDir == 1) G.BlinkAlpha -= 2;
         if (G.BlinkDir == 0) G.BlinkAlpha += 2;
@@ -44,7 +46,7 @@ void StartMenuLoopStep() {
         DrawBeginScreen();
         rt_screen_copy();
         if (!rt_mouse_button(1)) continue;
-        if (MouseIn(Rect{340, 279, 458, 299})) {
+        if (MouseIn(layout::kNewGameItem)) {
             // The bare background, so the menu window is gone during the pause.
             rt_put_image(0, 0, G.PicStartBG, 799, 599);
             rt_screen_copy();
@@ -52,7 +54,7 @@ void StartMenuLoopStep() {
             NextStep = Step::EraChoice;
             return;
         }
-        if (MouseIn(Rect{340, 300, 458, 320})) {
+        if (MouseIn(layout::kLoadGameItem)) {
             NextStep = Step::LoadWindowStart;
             return;
         }
@@ -60,21 +62,13 @@ void StartMenuLoopStep() {
 }
 
 void QuitConfirm() {
-    for (;;) {
-        RefreshMainScreen();
-        DrawIfGameOverWin();
-        rt_screen_copy();
-        if (!rt_mouse_button(1)) continue;
-        if (MouseIn(geo::kYes)) {
-            G.DialogId = 59;
-            ShowDialog();
-            G.FadeScreen = 1;
-            FadeOutScreen();
-            rt_end();
-        }
-        if (MouseIn(geo::kNo)) {
-            NextStep = Step::PlayerLoop;
-            return;
-        }
+    if (!ui::AskYesNo(DrawIfGameOverWin)) {
+        NextStep = Step::PlayerLoop;
+        return;
     }
+    G.DialogId = 59;
+    ShowDialog();
+    G.FadeScreen = 1;
+    FadeOutScreen();
+    rt_end();
 }

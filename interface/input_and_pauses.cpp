@@ -6,13 +6,18 @@
 
 namespace ui {
 
-double ClockMs() { return std::nearbyint(rt_timer() * 1000.0) / 1000.0; }
+constexpr long kMsPerDay = 86'400'000;
 
-double ElapsedSinceDelayStart() {
-    double reading = ClockMs();
-    if (reading < G.DelayStart) reading += 86400.0;  // the clock passed midnight
-    return reading - G.DelayStart;
+long ClockWholeMs() { return std::lround(rt_timer() * 1000.0); }
+
+long MsFrom(long startMs, long nowMs) {
+    const long ms = nowMs - startMs;
+    return ms < 0 ? ms + kMsPerDay : ms;  // the clock passed midnight
 }
+
+long MsSinceDelayStart() { return MsFrom(std::lround(G.DelayStart * 1000.0), ClockWholeMs()); }
+
+double ClockMs() { return static_cast<double>(ClockWholeMs()) / 1000.0; }
 
 }  // namespace ui
 
@@ -32,22 +37,20 @@ void RefreshMainScreen() {
 
 namespace {
 
-// The elapsed time is compared in single precision, so a difference that falls a hair short
-// of the limit in double arithmetic (0.0999999...) still counts as reached. The test comes
-// before the first clock reading.
-void WaitUntil(float limit) {
-    double elapsed = 0.0;
-    while (static_cast<float>(elapsed) < limit) {
-        elapsed = ui::ElapsedSinceDelayStart();
-        if (static_cast<float>(elapsed) < limit) rt_idle(static_cast<double>(limit) - elapsed);
+// The test comes before the first clock reading.
+void WaitUntil(long limitMs) {
+    long elapsed = 0;
+    while (elapsed < limitMs) {
+        elapsed = ui::MsSinceDelayStart();
+        if (elapsed < limitMs) rt_idle(static_cast<double>(limitMs - elapsed) / 1000.0);
     }
 }
 
 }  // namespace
 
-void WaitUntil100ms() { WaitUntil(0.1f); }
-void WaitUntil150ms() { WaitUntil(0.15f); }
-void WaitUntil1500ms() { WaitUntil(1.5f); }
+void WaitUntil100ms() { WaitUntil(100); }
+void WaitUntil150ms() { WaitUntil(150); }
+void WaitUntil1500ms() { WaitUntil(1500); }
 
 void Pause100ms() {
     G.DelayStart = ui::ClockMs();

@@ -5,6 +5,7 @@
 
 #include "interface/geometry.h"
 #include "platform/runtime.h"
+#include "state/routines.h"
 #include "state/state.h"
 
 namespace ui {
@@ -13,6 +14,11 @@ namespace ui {
 // one an error report names.
 inline void Put(int x, int y, Pic pic, int w, int h, RtLoc where = RtLoc::current()) {
     rt_put_image(x, y, pic, w, h, where);
+}
+
+// Puts a picture over a named rectangle: its source rectangle is the rectangle's size.
+inline void PutIn(const Rect& r, Pic pic, RtLoc where = RtLoc::current()) {
+    rt_put_image(r.x1, r.y1, pic, r.x2 - r.x1, r.y2 - r.y1, where);
 }
 
 // Numbers on screen: the number-to-text form, with its leading blank for 0 and more.
@@ -37,9 +43,17 @@ inline void PutSkillName(int x, int y, int s, RtLoc where = RtLoc::current()) {
     rt_put_image(x, y, G.PicSkillName[s], 34, 14, where);
 }
 
-// Seconds since DelayStart by the clock now, counting a pass of midnight as one day more.
-double ElapsedSinceDelayStart();
-// The clock rounded to 0.001 s (ties to even).
+// A yes/no question: each frame draws `behind` (which polls the mouse; the in-game screen
+// unless told otherwise), then `question`, and shows the page, until the left button is held
+// on yes (true) or no (false). The right button does nothing; the caller does what follows.
+bool AskYesNo(void (*question)(), void (*behind)() = RefreshMainScreen);
+
+// Elapsed time has one rule: whole milliseconds from a start reading to a later one, a pass of
+// midnight counted as one day more.
+long ClockWholeMs();                      // the clock now, in whole milliseconds since midnight
+long MsFrom(long startMs, long nowMs);    // nowMs - startMs, across midnight
+long MsSinceDelayStart();                 // from DelayStart to the clock now
+// The clock in seconds, on a whole millisecond: what DelayStart holds.
 double ClockMs();
 
 }  // namespace ui

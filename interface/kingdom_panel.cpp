@@ -16,8 +16,8 @@ void DrawKingdomPanel() {
         ui::PrintInt(93, 125, kingdom.CityCount);
         ui::PrintInt(204, 125, kingdom.GeShaCount);
         ui::PrintReal(60, 146, kingdom.Money);
-        ui::Put(158, 147, G.PicMsgButtonUp, 36, 20);
-        ui::Put(203, 147, G.PicSysButtonUp, 36, 20);
+        ui::PutIn(geo::kInfoButton, G.PicMsgButtonUp);
+        ui::PutIn(geo::kSysButton, G.PicSysButtonUp);
     } else {
         // A computer kingdom's figures are not shown; the dashes sit a little right of the
         // numbers they stand for.

@@ -1,6 +1,5 @@
 // The modal message box: one of 90 notices, chosen by MsgBoxId, over the screen that belongs
 // under it, until the left button is seen down; the two turn notices also close by themselves.
-#include <cmath>
 #include <iterator>
 
 #include "interface/interface.h"
@@ -137,8 +136,9 @@ void DrawTwoNamesAndNumber(int first, int second, Int amount) {
     ui::PrintInt(549, 292, amount);
 }
 
-// The names and numbers printed into each message, left to right; returns the time-out.
-double DrawMessagePieces(int id) {
+// The names and numbers printed into each message, left to right; returns the time-out in
+// milliseconds, 0 for none.
+long DrawMessagePieces(int id) {
     switch (id) {
     case 2:
         ui::PutBelongTo(274, 292, 2, G.TurnKingdom);
@@ -207,10 +207,10 @@ double DrawMessagePieces(int id) {
     }
     case 40:
         ui::PutBelongTo(338, 292, 1, G.TurnKingdom);
-        return 0.3;
+        return 300;
     case 41:
         ui::PutGsName(299, 292, 1, G.PlayerKing);
-        return 0.8;
+        return 800;
     case 44: case 45:
         ui::PutBelongTo(223, 292, 2, G.TurnKingdom);
         ui::PutCityName(367, 292, 2, G.TargetCity);
@@ -283,7 +283,7 @@ double DrawMessagePieces(int id) {
         }
         break;
     }
-    return 0.0;
+    return 0;
 }
 
 }  // namespace
@@ -292,7 +292,7 @@ void ShowMsgBox() {
     G.MsgBoxDone = 0;
     Pause100ms();
     G.DelayStart = ui::ClockMs();
-    double timeout = 0.0;
+    long timeout = 0;
     while (G.MsgBoxDone == 0) {
         const int id = G.MsgBoxId;
         RefreshMainScreen();
@@ -310,9 +310,7 @@ void ShowMsgBox() {
             if (RestoresHover(G.MsgBoxId)) G.HoverOn = 1;
             G.MsgBoxId = 0;
         }
-        // Clock readings come in whole milliseconds; rounding the difference keeps 0.3 s from
-        // reading as 0.29999...
-        if (timeout != 0.0 && std::nearbyint(ui::ElapsedSinceDelayStart() * 1000.0) / 1000.0 >= timeout) {
+        if (timeout != 0 && ui::MsSinceDelayStart() >= timeout) {
             G.MsgBoxId = 0;
             G.MsgBoxDone = 1;
         }

@@ -1,13 +1,23 @@
-// The six yes/no question windows. Each draws one frame; the caller polls, shows the page
-// and tests the yes (354-390, 314-334) and no (408-444, 314-334) buttons itself.
+// The six yes/no question windows, and the loop that asks one.
 #include "interface/interface.h"
 #include "state/routines.h"
 
 namespace {
 
-void DrawQuestion(Pic window) { ui::Put(301, 243, window, 197, 113); }
+void DrawQuestion(Pic window) { ui::PutIn(geo::kQuestionWin, window); }
 
 }  // namespace
+
+bool ui::AskYesNo(void (*question)(), void (*behind)()) {
+    for (;;) {
+        behind();
+        question();
+        rt_screen_copy();
+        if (!rt_mouse_button(1)) continue;
+        if (MouseIn(geo::kYes)) return true;
+        if (MouseIn(geo::kNo)) return false;
+    }
+}
 
 void DrawCmd12Win() { DrawQuestion(G.PicCmd12Win); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RtBackend {
 public:
@@ -20,17 +21,41 @@ public:
     virtual bool ask_error(int number, std::string_view message, std::string_view line) = 0;
     // The end prompt is already on the shown page: wait for a key, then end the process.
     [[noreturn]] virtual void end_program() = 0;
-    // The user answered no to an error report: end the process now.
-    [[noreturn]] virtual void abort_program() = 0;
+    // The game cannot go on (an error report answered no, a step that names no next step):
+    // the reason is already on stderr; the process ends with a failure code.
+    [[noreturn]] virtual void fail_program(std::string_view why);
     // Whether sounds go to an audio device; a backend without one only hears of them.
     virtual bool plays_sound() { return true; }
     virtual void sound_requested(std::string_view /*what*/) {}
 };
 
+// Queues a mouse message (backends, from any thread).
+void rt_mouse_push(int x, int y, bool b1, bool b2);
+// The shown page, kScreenW*kScreenH pixels, for presenting and for tests.
+const uint32_t* rt_shown_page();
+// Waits until a loaded sound has finished decoding; true when it can play (tests).
+bool rt_sound_wait_decoded(int sound);
+
 // Installs the backend the runtime uses from now on (not owned). Without one, the runtime
 // uses a plain fallback: real clock, no window, errors printed and continued.
 void rt_install_backend(RtBackend* backend);
 RtBackend& rt_backend();
+
+// Tests: while a list is given, every picture put (unloaded handles included) and every string
+// printed on the drawing page is added to it, in order; nullptr stops. install stops it too.
+struct RtDrawCall {
+    bool printed;      // a string printed, else a picture put
+    int x, y;
+    int32_t pic;       // the picture's handle
+    int w, h;          // its source rectangle (0,0)-(w,h)
+    std::string text;  // the string printed
+    uint32_t colour;   // its colour
+};
+void rt_note_draws(std::vector<RtDrawCall>* calls);
+
+// Tests: values rt_rnd returns next, in order, before the generator's own (each in [0, 1)).
+// install and every reseed drop any still queued.
+void rt_rnd_feed(std::vector<double> values);
 
 // Seconds since local midnight from the system clock (microsecond detail), for backends
 // that keep real time.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -32,15 +33,21 @@ public:
     void set_caption(std::string_view) override {}
     bool ask_error(int, std::string_view, std::string_view) override { return true; }
     [[noreturn]] void end_program() override { std::exit(0); }
-    [[noreturn]] void abort_program() override { std::exit(1); }
 };
 
 FallbackBackend g_fallback;
 RtBackend* g_backend = nullptr;
 
 std::mt19937_64 g_rng;
+std::deque<double> g_fed;  // values a test queued for rt_rnd
 
 }  // namespace
+
+void RtBackend::fail_program(std::string_view) {
+    // No destructors: a backend may still have threads running.
+    std::fflush(nullptr);
+    ::_exit(1);
+}
 
 void rt_install_backend(RtBackend* backend) { g_backend = backend; }
 RtBackend& rt_backend() { return g_backend ? *g_backend : g_fallback; }
@@ -93,7 +100,13 @@ void rt_error(int number, RtLoc where) {
     const char* message = rt_error_message(number);
     std::string line = line_text(where);
     std::fprintf(stderr, "Unhandled Error #%d: %s (Line: %s)\n", number, message, line.c_str());
-    if (!rt_backend().ask_error(number, message, line)) rt_backend().abort_program();
+    if (!rt_backend().ask_error(number, message, line)) rt_fail("an error report was answered no");
+}
+
+[[noreturn]] void rt_fail(std::string_view why) {
+    std::fprintf(stderr, "Tolvaranth cannot go on: %.*s\n", static_cast<int>(why.size()), why.data());
+    rt_backend().fail_program(why);
+    std::abort();  // a backend's fail_program never returns
 }
 
 // ---- start-up -----------------------------------------------------------------------------
@@ -124,9 +137,19 @@ double rt_timer() {
 void rt_idle(double seconds) { rt_backend().idle(seconds); }
 
 void rt_randomize() { rt_randomize(rt_timer()); }
-void rt_randomize(double seed) { g_rng.seed(std::bit_cast<uint64_t>(seed)); }
+void rt_randomize(double seed) {
+    g_fed.clear();
+    g_rng.seed(std::bit_cast<uint64_t>(seed));
+}
+
+void rt_rnd_feed(std::vector<double> values) { g_fed.assign(values.begin(), values.end()); }
 
 double rt_rnd() {
+    if (!g_fed.empty()) {
+        const double r = g_fed.front();
+        g_fed.pop_front();
+        return r;
+    }
     // 53 random bits: a uniform double in [0, 1) that can never round up to 1.
     return static_cast<double>(g_rng() >> 11) * 0x1.0p-53;
 }
@@ -145,9 +168,13 @@ double rt_rnd() {
 
 namespace rt_internal {
 
-void reset_random() { g_rng.seed(std::mt19937_64::default_seed); }
+void reset_random() {
+    g_fed.clear();
+    g_rng.seed(std::mt19937_64::default_seed);
+}
 
 void reset_core() {
+    rt_note_draws(nullptr);
     reset_pages();
     reset_text();
     reset_mouse();

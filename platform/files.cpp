@@ -401,3 +401,30 @@ void rt_write(int fileNo, double v, RtLoc where) { write_text(fileNo, rt_ltrim(r
 void rt_internal::close_all_files() {
     for (int i = 1; i <= kMaxFiles; ++i) finish(g_files[i]);
 }
+
+// ---- folders --------------------------------------------------------------------------------
+
+bool rt_make_folder(std::string_view name) {
+    const std::string path = rt_native_path(name);
+    ::mkdir(path.c_str(), 0777);  // an existing folder is fine
+    return is_dir(path);
+}
+
+bool rt_file_exists(std::string_view name) {
+    struct stat st{};
+    return ::lstat(rt_native_path(name).c_str(), &st) == 0;
+}
+
+bool rt_folder_writable(std::string_view name) {
+    const std::string path = rt_native_path(name);
+    return is_dir(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string rt_full_path(std::string_view name) {
+    std::string path = rt_native_path(name);
+    if (!path.empty() && path[0] == '/') return path;
+    std::string cwd(4096, '\0');
+    if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
+    cwd.resize(std::char_traits<char>::length(cwd.c_str()));
+    return cwd + "/" + path;
+}

@@ -14,7 +14,8 @@ void reset_pages();
 void reset_text();
 void reset_mouse();
 void reset_random();
-void close_all_files();  // completes pending writes, as rt_close does
+void close_all_files();
+void note_print(int x, int y, std::string_view text, uint32_t argb);  // for rt_note_draws  // completes pending writes, as rt_close does
 
 // Draws text on any page in a given colour (the end prompt goes on the shown page).
 void print_on(uint32_t* page, int x, int y, std::string_view text, uint32_t argb);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/runtime.h"
 

@@ -28,8 +28,10 @@ enum RtErrorNumber : int {
 };
 const char* rt_error_message(int number);
 // Shows "Unhandled Error #n", "Line:", the message and "Continue?". Returns when the user
-// answers yes; answering no ends the program.
+// answers yes; answering no ends the program with a failure code.
 void rt_error(int number, RtLoc where = RtLoc::current());
+// The game cannot go on: writes `why` to stderr and ends the program with a failure code.
+[[noreturn]] void rt_fail(std::string_view why);
 
 // ---- start-up -----------------------------------------------------------------------------
 void rt_enter_program_folder();  // the folder of the program file becomes the current folder
@@ -50,7 +52,6 @@ double rt_rnd();                 // uniform in [0, 1), never 1
 int32_t rt_screen_create();      // the 800x600 screen, both pages black: page 0 shown, page 1 drawn
 void rt_screen_copy();           // copies the drawing page onto the shown page (paced, <= 120/s)
 uint32_t* rt_drawing_page();     // kScreenW*kScreenH pixels, row-major
-const uint32_t* rt_shown_page();
 
 // ---- pictures -----------------------------------------------------------------------------
 // Loads a picture by its exact game name (format told by content). Returns a handle >= 1, or
@@ -81,8 +82,6 @@ bool rt_mouse_take();
 int rt_mouse_x();
 int rt_mouse_y();
 bool rt_mouse_button(int button);  // 1 left, 2 right: held in the message taken
-// Queues a mouse message (backends, from any thread).
-void rt_mouse_push(int x, int y, bool b1, bool b2);
 
 // ---- numbers as text ----------------------------------------------------------------------
 std::string rt_str_integer(int v);     // 5 -> " 5", -12 -> "-12"
@@ -107,6 +106,11 @@ void rt_input(int fileNo, double& v, RtLoc where = RtLoc::current());
 void rt_write(int fileNo, int16_t v, RtLoc where = RtLoc::current());
 void rt_write(int fileNo, double v, RtLoc where = RtLoc::current());
 std::string rt_native_path(std::string_view name);  // '\' -> '/'
+// Folders and files by game name, asked quietly (none of these raises an error report).
+bool rt_make_folder(std::string_view name);      // true when a folder by that name exists after
+bool rt_file_exists(std::string_view name);      // anything by that name, a broken link too
+bool rt_folder_writable(std::string_view name);  // a folder that new files can be made in
+std::string rt_full_path(std::string_view name);  // from the root, for telling files apart
 
 // ---- sound --------------------------------------------------------------------------------
 // Opens a sound file (MP3 or Ogg Vorbis); -1 when it cannot be opened or there is no device.

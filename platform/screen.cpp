@@ -213,7 +213,18 @@ int rt_image_height(int32_t pic) {
     return p ? p->h : 0;
 }
 
+namespace {
+std::vector<RtDrawCall>* g_noted = nullptr;
+}  // namespace
+
+void rt_note_draws(std::vector<RtDrawCall>* calls) { g_noted = calls; }
+
+void rt_internal::note_print(int x, int y, std::string_view text, uint32_t argb) {
+    if (g_noted) g_noted->push_back({true, x, y, 0, 0, 0, std::string(text), argb});
+}
+
 void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
+    if (g_noted) [[unlikely]] g_noted->push_back({false, x, y, pic, w, h, {}, 0});
     if (pic == 0) return;  // never loaded: nothing to draw, nothing to report
     const Picture* p = picture(pic);
     if (!p) {

@@ -138,8 +138,8 @@ public:
         throw ProgramEnded("the program ended at its end prompt");
     }
 
-    [[noreturn]] void abort_program() override {
-        throw ProgramEnded("the program ended: an error report was answered no");
+    [[noreturn]] void fail_program(std::string_view why) override {
+        throw ProgramFailed("the program failed: " + std::string(why));
     }
 
     // Tests never open an audio device; they see what the game asked for.

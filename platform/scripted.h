@@ -14,6 +14,11 @@ namespace script {
 struct ProgramEnded : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// The program ended with a failure code ("no" to an error report, a step naming no next
+// step); what() says why.
+struct ProgramFailed : ProgramEnded {
+    using ProgramEnded::ProgramEnded;
+};
 // Thrown when a run stops making progress (frame or virtual-time budget used up).
 struct Stalled : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -63,6 +63,8 @@ bool open_device(Audio& a) {
     return true;
 }
 
+// Every call into the audio library holds the audio lock: its error flag is one for the whole
+// context, so the decoding threads and the game thread must not read it at the same time.
 void decode_into(const std::shared_ptr<Sound>& sound, const std::string& path, int rate) {
     RtDecodedSound pcm;
     bool ok = false;
@@ -71,7 +73,8 @@ void decode_into(const std::shared_ptr<Sound>& sound, const std::string& path, i
     } catch (const std::exception&) {
         ok = false;  // out of memory on a huge file: that sound stays silent
     }
-    std::lock_guard lk(sound->m);
+    Audio& a = audio();
+    std::scoped_lock lk(a.m, sound->m);
     if (ok) {
         alGetError();
         alBufferData(sound->buffer, pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
@@ -120,7 +123,7 @@ void rt_sound_play(int handle) {
     rt_backend().sound_requested("play " + std::to_string(handle));
     std::shared_ptr<Sound> sound = find(handle);
     if (!sound) return;
-    std::lock_guard lk(sound->m);
+    std::scoped_lock lk(audio().m, sound->m);
     if (sound->playable) {
         alSourcePlay(sound->source);  // a playing source restarts from its start
     } else if (!sound->done) {

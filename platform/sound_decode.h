@@ -15,5 +15,3 @@ struct RtDecodedSound {
 bool rt_decode_sound_file(const std::string& path, RtDecodedSound& out);
 // Converts the sound to `rate` frames per second (linear); unchanged when it already has it.
 bool rt_resample_sound(RtDecodedSound& sound, int rate);
-// Waits until a loaded sound has finished decoding; true when it can play.
-bool rt_sound_wait_decoded(int sound);

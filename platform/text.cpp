@@ -91,6 +91,7 @@ uint32_t rt_make_color_rgba(int r, int g, int b, int a) {
 uint32_t rt_make_color_rgb(int r, int g, int b) { return rt_make_color_rgba(r, g, b, 255); }
 
 void rt_print_string(int x, int y, std::string_view text) {
+    rt_internal::note_print(x, y, text, g_textColour);
     rt_internal::print_on(rt_drawing_page(), x, y, text, g_textColour);
 }
 

@@ -545,8 +545,6 @@ public:
         for (;;) pause();  // the window thread ends the process at the next key
     }
 
-    [[noreturn]] void abort_program() override { end_now(0); }
-
 private:
     std::chrono::steady_clock::time_point lastCopy_{};
 };

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the game and the tests need, when missing.
+# Installs the Debian packages that the build and the game need, when missing; with --test also
+# those of the tests and the benchmark (GoogleTest, Google Benchmark, pixman, Xvfb and X tools).
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
   freeglut3-dev libgl-dev libx11-dev libopenal-dev libsamplerate0-dev libstb-dev libmpg123-dev
   libmp3lame-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra console-setup-linux
-  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(xvfb xauth xdotool x11-apps)
+  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool x11-apps)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,8 +1,7 @@
 // The victory ending: the closing talk and messages over the map, a fade to black, the
 // music, and the wide closing picture scrolled across the screen; then back to the start.
-#include <cmath>
-
 #include "flow/steps.h"
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -12,6 +11,8 @@ constexpr int kTenShuW = 6885;  // source rectangle (0,0)-(6885,461)
 constexpr int kTenShuH = 461;
 constexpr int kTenShuY = 69;
 constexpr int kTenShuRestX = -6085;  // columns 6085-6884 fill the screen
+// One pixel per 0.0321 s: on a clock of whole milliseconds, a step once 33 have passed.
+constexpr long kScrollStepMs = 33;
 // Far beyond what a member of the kingdom needs (one member in 108 misses this many
 // draws with odds of e^-92); it only stops a generator that never hits.
 constexpr int kMaxTalkDraws = 10000;
@@ -71,13 +72,12 @@ void PlayEnding() {
     // Played once and left to run out, also after the ending has returned.
     rt_sound_play(rt_sound_load("Music\\Haru.mp3"));
     G.TenShuX = 800;
-    double lastStep = rt_timer();
+    long lastStep = ui::ClockWholeMs();
     while (G.TenShuX >= kTenShuRestX) {
         PutTenShu();
         rt_screen_copy();
-        // The absolute difference counts a pass of midnight as time gone by.
-        const double now = rt_timer();
-        if (static_cast<float>(std::fabs(now - lastStep)) >= 0.0321f) {
+        const long now = ui::ClockWholeMs();
+        if (ui::MsFrom(lastStep, now) >= kScrollStepMs) {
             --G.TenShuX;
             lastStep = now;
         }

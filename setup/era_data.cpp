@@ -1,9 +1,9 @@
 // An era's three data files fill the game tables; its name pictures and face 100 follow.
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "setup/setup.h"
+#include "state/fields.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -16,8 +16,7 @@ std::string EraFolder() { return "Data\\Time" + rt_str_integer(G.Era); }
 // between the era and kingdom choices, or loading game after game, does not eat memory.
 Pic LoadEraPic(const std::string& name) {
     static std::map<std::string, Pic> loaded;
-    std::error_code ec;
-    const std::string file = std::filesystem::absolute(rt_native_path(name), ec).string();
+    const std::string file = rt_full_path(name);
     if (auto it = loaded.find(file); it != loaded.end() && rt_image_width(it->second) > 0) return it->second;
     const Pic pic = rt_load_image(name);
     if (pic > 0) loaded[file] = pic;
@@ -37,23 +36,9 @@ void LoadEraFace() { G.PicFace[100] = LoadEraPic("Pics\\Faces\\Face 100" + rt_st
 }  // namespace
 
 void LoadEraData() {
+    const auto read = [](auto& v) { rt_input(1, v); };
     rt_open_input(1, EraFolder() + "\\GeSha.dat");
-    for (int g = 1; g <= kGeSha; ++g) {
-        GeShaRecord& s = G.GeSha[g];
-        rt_input(1, s.Role);
-        rt_input(1, s.Age);
-        rt_input(1, s.Kingdom);
-        rt_input(1, s.IdKind);
-        rt_input(1, s.City);
-        rt_input(1, s.Loyalty);
-        rt_input(1, s.Hp);
-        rt_input(1, s.Fatigue);
-        for (int a = 1; a <= 3; ++a) rt_input(1, s.Ability[a]);
-        for (int k = 1; k <= 12; ++k) rt_input(1, s.Skill[k]);
-        rt_input(1, s.Adult);
-        rt_input(1, s.Met);
-        rt_input(1, s.ActedThisTurn);
-    }
+    for (int g = 1; g <= kGeSha; ++g) ForEachField(G.GeSha[g], read);
     rt_close(1);
 
     rt_open_input(1, EraFolder() + "\\CityBelong.dat");
@@ -61,17 +46,7 @@ void LoadEraData() {
     rt_close(1);
 
     rt_open_input(1, EraFolder() + "\\Kingdoms.dat");
-    for (int k = 1; k <= kKingdoms; ++k) {
-        KingdomRecord& r = G.Kingdom[k];
-        rt_input(1, r.King);
-        rt_input(1, r.CityCount);
-        rt_input(1, r.GeShaCount);
-        rt_input(1, r.Money);
-        rt_input(1, r.Alive);
-        rt_input(1, r.Ally);
-        rt_input(1, r.AllyUntilYear);
-        rt_input(1, r.AllyUntilMonth);
-    }
+    for (int k = 1; k <= kKingdoms; ++k) ForEachField(G.Kingdom[k], read);
     rt_close(1);
 
     // The files hold bases; the owned cities and the members are added to them.

@@ -1,23 +1,24 @@
 // One frame of the kingdom choice window over the era map.
+#include "interface/interface.h"
+#include "setup/layout.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 void DrawSelectTheKingWin() {
     G.ListSel = 0;
-    rt_put_image(121, 14, G.PicSelectTheKingWin, 557, 275);
+    ui::PutIn(layout::kKingdomWin, G.PicSelectTheKingWin);
 
     if (G.ListCount >= 11) {
-        if (G.ListFirst >= 2) rt_put_image(635, 80, G.PicUpArrow, 17, 17);
-        if (G.ListLast < G.ListCount) rt_put_image(635, 251, G.PicDownArrow, 17, 17);
+        if (G.ListFirst >= 2) ui::PutIn(layout::kKingdomUp, G.PicUpArrow);
+        if (G.ListLast < G.ListCount) ui::PutIn(layout::kKingdomDown, G.PicDownArrow);
     }
 
     if (G.HoverOn == 1) {
-        for (int r = 0; r <= 9; ++r) {
-            const int top = 80 + 19 * r;
-            if (G.MouseX >= 147 && G.MouseX <= 633 && G.MouseY >= top && G.MouseY <= top + 18 &&
-                G.ListCount >= r + 1) {
+        for (int r = 0; r < layout::kKingdomRows; ++r) {
+            const Rect row = layout::KingdomRow(r);
+            if (MouseIn(row) && G.ListCount >= r + 1) {
                 G.ListSel = static_cast<Int>(G.ListFirst + r);
-                rt_put_image(147, top, G.PicMsgWin3Bar, 486, 18);
+                ui::PutIn(row, G.PicMsgWin3Bar);
             }
         }
     }
@@ -27,21 +28,21 @@ void DrawSelectTheKingWin() {
         first = G.ListFirst;
         last = G.ListLast;
     }
-    int y = 63;
+    constexpr layout::KingdomColumns col = layout::kKingdomCols;
     for (int pos = first; pos <= last; ++pos) {
-        y += 19;
+        const int y = layout::KingdomRow(pos - first).y1 + 2;
         const int k = G.KingdomList[pos].Id;
         const KingdomRecord& K = G.Kingdom[k];
-        rt_put_image(151, y, G.PicFlag[k], 28, 15);
-        rt_put_image(182, y, G.PicBelongTo[1][k], 64, 14);
-        rt_put_image(256, y, G.PicGsName[1][K.King], 114, 14);
-        rt_print_string(340, y, rt_str_integer(K.CityCount));
-        rt_print_string(413, y, rt_str_integer(K.GeShaCount));
-        rt_print_string(486, y, rt_str_double(K.Money));
+        rt_put_image(col.flag, y, G.PicFlag[k], 28, 15);
+        rt_put_image(col.kingdom, y, G.PicBelongTo[1][k], 64, 14);
+        rt_put_image(col.king, y, G.PicGsName[1][K.King], 114, 14);
+        rt_print_string(col.cities, y, rt_str_integer(K.CityCount));
+        rt_print_string(col.gesha, y, rt_str_integer(K.GeShaCount));
+        rt_print_string(col.money, y, rt_str_double(K.Money));
         if (K.Ally == 0)
-            rt_print_string(564, y, "------");
+            rt_print_string(col.ally, y, "------");
         else
-            rt_put_image(564, y, G.PicBelongTo[1][K.Ally], 64, 14);
+            rt_put_image(col.ally, y, G.PicBelongTo[1][K.Ally], 64, 14);
     }
 
     // The hovered kingdom's cities, then the chosen one's (twice when they are the same).

@@ -1,5 +1,7 @@
 // The save and load windows: five slot bars, a used one showing the date, the kingdom and
 // its city and GeSha counts. The windows only draw; the screens hit-test them.
+#include "interface/interface.h"
+#include "setup/layout.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -7,26 +9,27 @@ namespace {
 
 void DrawSlotWindow(Pic window) {
     rt_set_color(rt_make_color_rgb(255, 255, 255));
-    rt_put_image(145, 204, window, 509, 191);
+    ui::PutIn(layout::kSlotWin, window);
+    constexpr layout::SlotColumns col = layout::kSlotCols;
     for (int k = 1; k <= kSlots; ++k) {
-        const int y = 271 + 21 * (k - 1);
-        const int t = y + 3;
+        const Rect row = layout::SlotRow(k);
+        const int t = row.y1 + 3;
         const SaveSlotSummary& s = G.SaveSlotInfo[k];
         if (s.Year == 0) {
-            rt_put_image(171, y, G.PicUnused, 455, 20);
+            ui::PutIn(row, G.PicUnused);
             continue;
         }
-        rt_put_image(171, y, G.PicUsed, 455, 20);
-        rt_print_string(170, t, rt_str_integer(s.Year));
-        rt_print_string(227, t, rt_str_integer(s.Month));
+        ui::PutIn(row, G.PicUsed);
+        rt_print_string(col.year, t, rt_str_integer(s.Year));
+        rt_print_string(col.month, t, rt_str_integer(s.Month));
         // A hand-edited head may name no kingdom at all; it would raise a report in every
         // frame, so such a slot shows its numbers without flag and name.
         if (s.Kingdom >= 0 && s.Kingdom <= kKingdoms) {
-            rt_put_image(288, t, G.PicFlag[s.Kingdom], 28, 15);
-            rt_put_image(319, t, G.PicBelongTo[1][s.Kingdom], 64, 14);
+            rt_put_image(col.flag, t, G.PicFlag[s.Kingdom], 28, 15);
+            rt_put_image(col.kingdom, t, G.PicBelongTo[1][s.Kingdom], 64, 14);
         }
-        rt_print_string(489, t, rt_str_integer(s.CityCount));
-        rt_print_string(592, t, rt_str_integer(s.GeShaCount));
+        rt_print_string(col.cities, t, rt_str_integer(s.CityCount));
+        rt_print_string(col.gesha, t, rt_str_integer(s.GeShaCount));
     }
 }
 

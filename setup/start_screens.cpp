@@ -1,4 +1,6 @@
 // The screens before a game: title, start menu, era choice and the era map under it.
+#include "interface/interface.h"
+#include "setup/layout.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -7,23 +9,22 @@ void DrawTitleScreen() { rt_put_image(0, 0, G.PicTitle, 799, 599); }
 // The menu window has no highlight of its own: it looks the same wherever the pointer is.
 void DrawBeginScreen() {
     rt_put_image(0, 0, G.PicStartBG, 799, 599);
-    rt_put_image(316, 255, G.PicBeginWin, 167, 89);
+    ui::PutIn(layout::kBeginWin, G.PicBeginWin);
 }
 
 void DrawEraMap() {
     rt_put_image(0, 0, G.PicStartBG, 799, 599);
-    rt_put_image(13, 237, G.PicSysMap[G.Era], 773, 349);
+    ui::PutIn(layout::kEraMap, G.PicSysMap[G.Era]);
 }
 
 void DrawStorySelect() {
-    struct EraLook {
-        int buttonY, storyW, storyH;
+    struct StorySize {
+        int w, h;
     };
-    static constexpr EraLook kLook[5] = {{0, 0, 0}, {90, 414, 174}, {165, 421, 134},
-                                         {239, 471, 214}, {314, 492, 194}};
+    static constexpr StorySize kStory[5] = {{0, 0}, {414, 174}, {421, 134}, {471, 214}, {492, 194}};
     rt_put_image(0, 0, G.PicStorySelect, 799, 464);
     if (G.Era < 1 || G.Era > 4) return;
-    const EraLook& e = kLook[G.Era];
-    rt_put_image(33, e.buttonY, G.PicSysS[G.Era], 185, 48);
-    rt_put_image(256, 68, G.PicStory[G.Era], e.storyW, e.storyH);
+    const layout::EraButton& b = layout::kEraButtons[G.Era];
+    rt_put_image(b.area.x1, b.pictureY, G.PicSysS[G.Era], b.area.x2 - b.area.x1, 48);
+    rt_put_image(256, 68, G.PicStory[G.Era], kStory[G.Era].w, kStory[G.Era].h);
 }

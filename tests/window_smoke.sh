@@ -117,6 +117,21 @@ wait "$demo_pid"
 status=$?
 demo_pid=""
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+# Answering No to an error report ends the program with a failure code.
+timeout 120 "$demo" >"$out/demo3.log" 2>&1 &
+demo_pid=$!
+wid=$(timeout 60 xdotool search --sync --name '^Tolvaranth$' | head -n1)
+[ -n "$wid" ] || fail "no window the third time"
+await "the third window draws" is_pixel 140 60 C03030
+click 690 550 1
+await "the error report box appears again" eval 'is_pixel 170 205 28448C'
+click 470 357 1
+timeout 20 bash -c "while kill -0 $demo_pid 2>/dev/null; do sleep 0.05; done" || fail "answering No did not end the program"
+wait "$demo_pid"
+status=$?
+demo_pid=""
+[ "$status" -eq 1 ] || fail "answering No ended the program with status $status"
+grep -q "cannot go on" "$out/demo3.log" || fail "answering No left no word on stderr"
 
 # ---- the game: title, start menu, era, kingdom, first turn ----------------------------------
 timeout 300 "$game" >"$out/game.log" 2>&1 &

@@ -1,5 +1,6 @@
 // The end of a kingdom's turn: the next kingdom, months, seasons, years, ages, fatigue, the
 // GeSha's wandering and the end of alliances.
+#include <set>
 #include <vector>
 
 #include "flow/flow_test_support.h"
@@ -107,19 +108,22 @@ TEST(EndOfTurn, AdultsWanderKingsAndChildrenStay) {
     }
     G.GeSha[1].City = 7;  // kings, adult
     G.GeSha[2].City = 9;
-    bool anyMoved = false;
+    // One draw from 1 to 64 per wandering adult, in GeSha order: replaying the generator from
+    // the same seed gives each one's city.
+    rt_randomize(4242.0);
     EndTurns(1);
+    rt_randomize(4242.0);
+    std::set<int> cities;
     for (int g = 3; g <= 108; ++g) {
         EXPECT_EQ(G.GeSha[g].ActedThisTurn, 0);
         if (G.GeSha[g].Adult == 1) {
-            EXPECT_GE(G.GeSha[g].City, 1) << g;
-            EXPECT_LE(G.GeSha[g].City, 64) << g;
-            anyMoved = true;
+            EXPECT_EQ(G.GeSha[g].City, RandomFromTo(1, 64)) << g;
+            cities.insert(G.GeSha[g].City);
         } else {
             EXPECT_EQ(G.GeSha[g].City, 0) << g;
         }
     }
-    EXPECT_TRUE(anyMoved);
+    EXPECT_GT(cities.size(), 20u) << "each adult draws its own city";
     EXPECT_EQ(G.GeSha[1].City, 7);
     EXPECT_EQ(G.GeSha[2].City, 9);
 }

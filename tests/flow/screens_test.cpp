@@ -3,8 +3,79 @@
 #include <vector>
 
 #include "flow/flow_test_support.h"
+#include "platform/backend.h"
 
 namespace {
+
+// The kingdom list's columns of counts, as the generated window's headers stand: the window
+// is drawn at x 121, its city count header at 219 and its GeSha count header at 292. Each
+// count is printed in its own column on its row, 19 pixel rows apart from y 82.
+TEST(KingdomChoiceWindow, CountsStandUnderTheirHeaders) {
+    flowtest::FreshRun();
+    G.ListCount = 3;
+    G.ListFirst = 1;
+    G.ListLast = 3;
+    for (int i = 1; i <= 3; ++i) {
+        const int k = 4 + i;
+        G.KingdomList[i].Id = static_cast<Int>(k);
+        G.Kingdom[k].CityCount = static_cast<Int>(10 + i);
+        G.Kingdom[k].GeShaCount = static_cast<Int>(20 + i);
+    }
+    std::vector<RtDrawCall> calls;
+    rt_note_draws(&calls);
+    DrawSelectTheKingWin();
+    rt_note_draws(nullptr);
+    constexpr int kWindowX = 121, kCitiesX = kWindowX + 219, kGeShaX = kWindowX + 292;
+    for (int i = 1; i <= 3; ++i) {
+        const int y = 82 + 19 * (i - 1);
+        auto printedAt = [&](int x) -> std::string {
+            for (const RtDrawCall& c : calls)
+                if (c.printed && c.x == x && c.y == y) return c.text;
+            return "(nothing)";
+        };
+        EXPECT_EQ(printedAt(kCitiesX), rt_str_integer(static_cast<Int>(10 + i))) << "row " << i;
+        EXPECT_EQ(printedAt(kGeShaX), rt_str_integer(static_cast<Int>(20 + i))) << "row " << i;
+    }
+}
+
+// The era buttons' edges: x 33-218, and y 89-137, 165-213, 239-287, 314-362. Hovering a
+// button sets the era; a point just outside leaves the one hovered before.
+TEST(EraChoice, ButtonEdges) {
+    struct Case {
+        int x, y, era;  // 0: outside every button
+    } cases[] = {
+        {33, 89, 1},   {218, 137, 1}, {32, 100, 0},  {219, 100, 0}, {100, 88, 0},
+        {100, 138, 0}, {100, 164, 0}, {33, 165, 2},  {218, 213, 2}, {100, 214, 0},
+        {100, 238, 0}, {100, 239, 3}, {100, 287, 3}, {100, 288, 0}, {100, 313, 0},
+        {100, 314, 4}, {218, 362, 4}, {100, 363, 0},
+    };
+    for (const Case& c : cases) {
+        flowtest::FreshRun();
+        const int before = c.era == 4 ? 2 : 4;  // hovered first, on another button
+        int frame = 0, era = -1;
+        script::on_frame([&](long) {
+            ++frame;
+            if (frame == 1) script::mouse(100, before == 4 ? 340 : 190);
+            if (frame == 3) script::mouse(c.x, c.y);
+            if (frame == 5) {
+                era = G.Era;
+                script::mouse(c.x, c.y, false, true);  // the right button: back
+            }
+        });
+        EraChoiceStep();
+        EXPECT_EQ(era, c.era == 0 ? before : c.era) << c.x << "," << c.y;
+    }
+    script::on_frame(nullptr);
+}
+
+// Each command button runs its own command.
+TEST(PlayerFrame, EachButtonRunsItsCommand) {
+    const CommandRoutine expected[] = {nullptr,    Cmd1Work,   Cmd2Alliance, Cmd3Meeting,
+                                       Cmd4Attack, Cmd5Search, Cmd6Lesson,   Cmd7Study,
+                                       Cmd8Study,  Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+    for (int b = 1; b <= 11; ++b) EXPECT_EQ(CommandOfButton(b), expected[b]) << "button " << b;
+    for (int b : {0, 12, 13, -1}) EXPECT_EQ(CommandOfButton(b), nullptr) << "button " << b;
+}
 
 // The kingdom list's rows follow the pointer only while HoverOn is 1, and only rows that exist.
 TEST(KingdomChoiceWindow, RowUnderThePointer) {

@@ -146,6 +146,21 @@ TEST(TurnFrame, DispatchesByKingdom) {
     }
 }
 
+// A step that names no next step stops the game loudly instead of ending it as if all went
+// well; the report names the step.
+TEST(Steps, AStepNamingNoNextStepFailsTheProgram) {
+    flowtest::FreshRun();
+    NextStep = Step::None;
+    try {
+        RunSteps();
+        ADD_FAILURE() << "the run went on";
+    } catch (const script::ProgramFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("the step None named no next step"), std::string::npos) << e.what();
+    }
+    EXPECT_STREQ(StepName(Step::PlayerLoop), "PlayerLoop");
+    EXPECT_STREQ(StepName(Step::LoadWindowStart), "LoadWindowStart");
+}
+
 TEST(TurnStart, ClearsUsedCommandsAndQueuesTheNotice) {
     flowtest::FreshRun();
     flowtest::SmallWorld();

@@ -66,6 +66,28 @@ TEST_F(StartUpTest, CityTableReadsTheSameWhateverTheLayout) {
     }
 }
 
+// Start-up reseeds the generator from the clock: runs started at different times draw
+// different numbers, and the first draw is the one that clock reading seeds.
+TEST_F(StartUpTest, ReseedsFromTheClock) {
+    WriteCityTable(dir_, 1, "");
+    auto firstDraws = [&](double clock) {
+        script::install(dir_.string(), clock);
+        StartUp();
+        std::vector<double> draws;
+        for (int i = 0; i < 3; ++i) draws.push_back(rt_rnd());
+        return draws;
+    };
+    const std::vector<double> early = firstDraws(3600.25), late = firstDraws(50000.5);
+    EXPECT_NE(early, late);
+    EXPECT_EQ(firstDraws(3600.25), early);
+    script::install(dir_.string());
+    const double unseeded = rt_rnd();  // what a run without the reseed would draw
+    EXPECT_NE(early[0], unseeded);
+    rt_randomize(3600.25);
+    EXPECT_EQ(rt_rnd(), early[0]);
+    EXPECT_TRUE(script::errors().empty());
+}
+
 TEST_F(StartUpTest, MissingGameFolderIsReportedAsPathNotFoundFirst) {
     script::install(dir_.string());
     StartUp();

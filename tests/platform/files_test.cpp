@@ -128,3 +128,29 @@ TEST_F(FilesTest, SaveThatCannotBeCompletedKeepsTheOldSlot) {
     EXPECT_EQ(read_file("Save/Save005"), "old\r\n");
     EXPECT_FALSE(fs::exists("Save/Save005.tmp"));
 }
+
+// The quiet questions the game asks about its save folder: none raises a report.
+TEST_F(FilesTest, FoldersAndFilesAreAskedQuietly) {
+    write_file("plain.dat", "0\r\n");
+    fs::create_directory("Dir");
+    fs::create_symlink("gone.dat", "broken");
+    struct Case {
+        const char* name;
+        bool exists, writable;
+    } cases[] = {
+        {"plain.dat", true, false}, {"Dir", true, true}, {"broken", true, false}, {"missing", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rt_file_exists(c.name), c.exists) << c.name;
+        EXPECT_EQ(rt_folder_writable(c.name), c.writable) << c.name;
+    }
+    EXPECT_TRUE(rt_make_folder("Save"));
+    EXPECT_TRUE(fs::is_directory("Save"));
+    EXPECT_TRUE(rt_make_folder("Save")) << "an existing folder is fine";
+    EXPECT_TRUE(rt_make_folder("Dir\\Inner")) << "'\\' separates folders";
+    EXPECT_FALSE(rt_make_folder("plain.dat")) << "a file of that name is no folder";
+    EXPECT_FALSE(rt_make_folder("missing\\deeper"));
+    EXPECT_EQ(rt_full_path("Dir\\x.png"), (fs::current_path() / "Dir/x.png").string());
+    EXPECT_EQ(rt_full_path("/tmp/y"), "/tmp/y");
+    EXPECT_TRUE(script::errors().empty());
+}

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/runtime.h"
 #include "platform/scripted.h"
 

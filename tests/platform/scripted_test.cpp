@@ -2,21 +2,10 @@
 #include "fixture.h"
 #include "platform/backend.h"
 
-namespace {
+#include "state/routines.h"
+#include "state/state.h"
 
-// A pause as the game's own pause routines run it: start rounded to 1 ms, the test before
-// the first reading, one day added past midnight, the limit compared in single precision.
-double pause(double limit) {
-    double start = std::nearbyint(rt_timer() * 1000) / 1000;
-    double elapsed = 0, reading = start;
-    while (static_cast<float>(elapsed) < static_cast<float>(limit)) {
-        reading = std::nearbyint(rt_timer() * 1000) / 1000;
-        double r = reading < start ? reading + 86400 : reading;
-        elapsed = r - start;
-        if (static_cast<float>(elapsed) < static_cast<float>(limit)) rt_idle(limit - elapsed);
-    }
-    return reading;
-}
+namespace {
 
 using ScriptedTest = RuntimeTest;
 
@@ -35,23 +24,30 @@ TEST_F(ScriptedTest, ClockAdvancesByFramesAndIdles) {
     EXPECT_DOUBLE_EQ(script::now(), 36001.0 + 1.0 / 120 + 0.25);
 }
 
+// The game's own pauses on the virtual clock: the start is taken on a whole millisecond, and
+// each ends at the first reading its length later, across midnight without waiting a day.
 TEST_F(ScriptedTest, PausesEndAtTheFirstReadingPastTheirLength) {
-    struct Case { double start, limit, end; } cases[] = {
-        {36000.0, 0.1, 36000.1},
-        {36000.0004, 0.15, 36000.15},
-        {45296.789, 1.5, 45298.289},
-        {86399.95, 0.1, 0.05},  // past midnight: not a day later
-        {86399.9, 1.5, 1.4},
+    struct Case {
+        double start;
+        void (*pause)();
+        double delayStart, end;
+    } cases[] = {
+        {36000.0, Pause100ms, 36000.0, 36000.1},
+        {36000.0004, Pause150ms, 36000.0, 36000.15},
+        {45296.789, Pause1500ms, 45296.789, 45298.289},
+        {86399.95, Pause100ms, 86399.95, 0.05},
+        {86399.9, Pause1500ms, 86399.9, 1.4},
     };
     for (auto c : cases) {
         script::set_clock(c.start);
-        double end = pause(c.limit);
-        EXPECT_NEAR(end, c.end, 1e-9) << c.start;
+        c.pause();
+        EXPECT_DOUBLE_EQ(G.DelayStart, c.delayStart) << c.start;
+        EXPECT_NEAR(rt_timer(), c.end, 1e-9) << c.start;
         EXPECT_NEAR(script::now(), c.end, 0.001) << "no time beyond the pause: " << c.start;
     }
     script::set_clock(36000.0);
-    pause(0.1);
-    pause(0.1);
+    Pause100ms();
+    Pause100ms();
     EXPECT_NEAR(script::now(), 36000.2, 1e-9) << "two pauses in a row";
     EXPECT_EQ(script::frames(), 0) << "a pause copies nothing";
 }
@@ -115,11 +111,39 @@ TEST_F(ScriptedTest, ErrorAnswersContinueOrEnd) {
     EXPECT_EQ(script::errors()[0].message, "Overflow");
     script::set_error_answer([](const script::ErrorReport& e) { return e.number != kErrPathNotFound; });
     rt_error(kErrPastEnd);
-    EXPECT_THROW(rt_error(kErrPathNotFound), script::ProgramEnded);
+    EXPECT_THROW(rt_error(kErrPathNotFound), script::ProgramFailed);
     EXPECT_EQ(error_numbers(), (std::vector<int>{kErrOverflow, kErrPastEnd, kErrPathNotFound}));
     EXPECT_FALSE(script::end_prompt_shown());
     script::clear_errors();
     EXPECT_TRUE(script::errors().empty());
+}
+
+// A backend that keeps the default failure (the window backend does): "no" to an error report
+// and a failed game both end the process with code 1 and say why on stderr.
+TEST(FailedGame, EndsWithAFailureCode) {
+    struct NoAnswer final : RtBackend {
+        std::string program_folder() override { return "."; }
+        double clock() override { return 0.0; }
+        void idle(double) override {}
+        void before_copy() override {}
+        void present(const uint32_t*) override {}
+        void set_caption(std::string_view) override {}
+        bool ask_error(int, std::string_view, std::string_view) override { return false; }
+        [[noreturn]] void end_program() override { std::exit(0); }
+    };
+    EXPECT_EXIT(
+        {
+            static NoAnswer backend;
+            rt_install_backend(&backend);
+            rt_error(kErrFileNotFound);
+        },
+        ::testing::ExitedWithCode(1), "Unhandled Error #53.*cannot go on: an error report was answered no");
+    EXPECT_EXIT(
+        {
+            rt_install_backend(nullptr);
+            rt_fail("the step Title named no next step");
+        },
+        ::testing::ExitedWithCode(1), "cannot go on: the step Title named no next step");
 }
 
 TEST_F(ScriptedTest, EndShowsThePromptOnTheShownPage) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/backend.h"
 #include "saves_fixture.h"
 #include "support/shots.h"
 
@@ -306,6 +307,60 @@ TEST_F(ScreensTest, UsedBarShowsEachFigureInItsColumn) {
         EXPECT_TRUE(x1 >= c.x1 && x2 <= c.x2 && y1 >= c.y1 && y2 <= c.y2)
             << c.name << " changed x " << x1 << "-" << x2 << ", y " << y1 << "-" << y2;
     }
+}
+
+// The end of a load from either window: the window's own screen fades out (the start
+// background from the start menu, the map in play), the loaded game fades in, and message 79
+// says the game was loaded.
+TEST_F(ScreensTest, ALoadFadesTheCallersScreenThenSaysLoaded) {
+    StartPlaying(2);
+    G.LoopI = 4;
+    WriteSaveFile();
+    struct Case {
+        Step window;
+        std::vector<std::pair<int, int>> seen;  // (FadeScreen, MsgBoxId) as frames change them
+    } cases[] = {
+        {Step::LoadWindowStart, {{0, 0}, {2, 0}, {1, 0}, {1, 79}}},
+        {Step::LoadWindowInGame, {{0, 0}, {1, 0}, {1, 79}}},
+    };
+    for (const Case& c : cases) {
+        ReadSlotHeads();
+        G.FadeScreen = 0;
+        std::vector<std::pair<int, int>> seen;
+        script::on_frame([&](long) {
+            const std::pair<int, int> now{G.FadeScreen, G.MsgBoxId};
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+        });
+        Press(kRowX, RowY(4));
+        EXPECT_EQ(RunOnly(c.window), Step::PlayerLoop);
+        script::on_frame(nullptr);
+        EXPECT_EQ(seen, c.seen) << StepName(c.window);
+    }
+    EXPECT_TRUE(script::errors().empty()) << script::errors().front().message;
+}
+
+// The slot windows print in white and leave white as the colour for whatever prints next.
+TEST_F(ScreensTest, SlotWindowsPrintInWhiteAndLeaveIt) {
+    StartPlaying(1);
+    G.LoopI = 2;
+    WriteSaveFile();
+    ReadSlotHeads();
+    for (void (*draw)() : {DrawSaveWin, DrawLoadWin}) {
+        rt_set_color(rt_make_color_rgb(200, 0, 0));
+        std::vector<RtDrawCall> calls;
+        rt_note_draws(&calls);
+        draw();
+        rt_print_string(0, 0, "after");
+        rt_note_draws(nullptr);
+        int printed = 0;
+        for (const RtDrawCall& call : calls) {
+            if (!call.printed) continue;
+            ++printed;
+            EXPECT_EQ(call.colour, 0xFFFFFFFFu) << call.text << " at " << call.x << "," << call.y;
+        }
+        EXPECT_EQ(printed, 5) << "year, month, two counts, then the text after";
+    }
+    EXPECT_TRUE(script::errors().empty()) << script::errors().front().message;
 }
 
 // A picture to look at: the save window over the game with used and empty slots.

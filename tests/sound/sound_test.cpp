@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/backend.h"
 #include "platform/sound_decode.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +67,8 @@ struct BitWriter {
 };
 
 void put_le(std::vector<unsigned char>& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    // Fields wider than 8 bytes (the three bit rates at once) end in zero bytes.
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? uint8_t(v >> (8 * i)) : 0);
 }
 
 uint32_t ogg_crc(const std::vector<unsigned char>& page) {

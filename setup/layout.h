@@ -1,0 +1,58 @@
+// Where the set-up screens' buttons and rows lie: the title prompt, the start menu, the era
+// buttons, the kingdom list and the slot windows. Each screen draws from and hit-tests the same
+// rectangle, so a picture and its hit box cannot drift apart.
+#pragma once
+
+#include "interface/geometry.h"
+
+namespace layout {
+
+// The title's blinking prompt box.
+inline constexpr Rect kTitlePrompt{285, 536, 514, 568};
+
+// The start menu window; its two items are part of its picture.
+inline constexpr Rect kBeginWin{316, 255, 483, 344};
+inline constexpr Rect kNewGameItem{340, 279, 458, 299};
+inline constexpr Rect kLoadGameItem{340, 300, 458, 320};
+
+// The era choice: four buttons down the left, each lit by its own picture. Era 1's picture
+// sits one row below the top of its button.
+struct EraButton {
+    Rect area;
+    int pictureY;
+};
+inline constexpr EraButton kEraButtons[5] = {
+    {{0, 0, -1, -1}, 0},
+    {{33, 89, 218, 137}, 90},
+    {{33, 165, 218, 213}, 165},
+    {{33, 239, 218, 287}, 239},
+    {{33, 314, 218, 362}, 314},
+};
+inline constexpr Rect kEraMap{13, 237, 786, 586};
+
+// The kingdom list: its window, the back button, the scroll arrows and ten rows.
+inline constexpr Rect kKingdomWin{121, 14, 678, 289};
+inline constexpr Rect kKingdomBack{620, 30, 656, 50};
+inline constexpr Rect kKingdomUp{635, 80, 652, 97};
+inline constexpr Rect kKingdomDown{635, 251, 652, 268};
+inline constexpr int kKingdomRows = 10;
+// Row r (0 to 9) of the list; its texts stand two pixel rows below its top.
+constexpr Rect KingdomRow(int r) { return {147, 80 + 19 * r, 633, 98 + 19 * r}; }
+// The columns of a row: flag, kingdom, king, cities, GeSha, money, ally.
+struct KingdomColumns {
+    int flag, kingdom, king, cities, gesha, money, ally;
+};
+inline constexpr KingdomColumns kKingdomCols{151, 182, 256, 340, 413, 486, 564};
+
+// The save and load windows: the window, its cancel button and five slot rows. The rows touch:
+// row k (1 to 5) spans 21 pixel rows, its texts three below its top.
+inline constexpr Rect kSlotWin{145, 204, 654, 395};
+inline constexpr Rect kSlotCancel{590, 228, 626, 248};
+constexpr Rect SlotRow(int k) { return {171, 271 + 21 * (k - 1), 626, 291 + 21 * (k - 1)}; }
+// The columns of a used row: year, month, flag, kingdom, cities, GeSha.
+struct SlotColumns {
+    int year, month, flag, kingdom, cities, gesha;
+};
+inline constexpr SlotColumns kSlotCols{170, 227, 288, 319, 489, 592};
+
+}  // namespace layout
