@@ -3,7 +3,7 @@
 // tests that follow it, so a game replays the same from the same seed.
 #include "flow/defence.h"
 #include "flow/steps.h"
-#include "interface/geometry.h"
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -33,18 +33,6 @@ void Say(int dialog) {
 void Tell(int message) {
     G.MsgBoxId = static_cast<Int>(message);
     ShowMsgBox();
-}
-
-// The computer king's yes/no question over the in-game screen; only the two buttons answer.
-bool AskPlayer(void (*drawQuestion)()) {
-    for (;;) {
-        RefreshMainScreen();
-        drawQuestion();
-        rt_screen_copy();
-        if (!rt_mouse_button(1)) continue;
-        if (MouseIn(geo::kYes)) return true;
-        if (MouseIn(geo::kNo)) return false;
-    }
 }
 
 void Work() {
@@ -88,7 +76,7 @@ void MeetingOffer() {
     Say(57);
     G.MeetTarget = G.PlayerKingdom;
     Int& loyalty = G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty;
-    if (AskPlayer(DrawIfMeetingWin)) {
+    if (ui::AskYesNo(DrawIfMeetingWin)) {
         Say(7);
         Say(8);
         Tell(5);
@@ -148,7 +136,7 @@ void AllianceOffer() {
 
     if (G.AllyTarget == G.PlayerKingdom) {
         for (int d : {57, 36, 37, 38}) Say(d);
-        if (AskPlayer(DrawIfAsFriendWin)) {
+        if (ui::AskYesNo(DrawIfAsFriendWin)) {
             Say(39);
             Say(40);
             Tell(38);
