@@ -8,7 +8,8 @@ namespace {
 void AdvanceMonth() {
     G.TurnKingdom = 1;
     ++G.Month;
-    if (G.Month == 13) {
+    // A month outside 1-12 (a damaged save) would otherwise count on and never reach a new year.
+    if (G.Month < 1 || G.Month > 12) {
         G.Year += 1;
         G.Month = 1;
         for (int g = 1; g <= kGeSha; ++g) {

@@ -54,6 +54,7 @@ struct World {
 struct SaveText {
     std::vector<std::string> lines;
     std::string& operator[](int value) { return lines.at(static_cast<size_t>(value - 1)); }
+    void Put(int value, const std::string& text) { (*this)[value] = text; }
     std::string Join() const { return JoinCrLf(lines); }
     // The file cut right after the first `bytes` bytes of value `value` (its line included
     // when `bytes` is longer).
@@ -287,12 +288,13 @@ struct Case {
     std::set<int> allowed;   // reports the damage may raise
     int mustRaise = 0;       // one report it must raise, 0 none
     bool sameAsReal = false; // the load gives exactly the real game
+    std::function<void()> after = nullptr;  // more checks on the state the run ends in
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
 
 std::string Set(SaveText& t, std::initializer_list<std::pair<int, const char*>> edits) {
-    for (const auto& [value, text] : edits) t[value] = text;
+    for (const auto& [value, text] : edits) t.Put(value, text);
     return t.Join();
 }
 
@@ -333,7 +335,7 @@ const Case kCases[] = {
      {kPastEnd, kHandle}, kPastEnd},
     {"era missing at the end", [](SaveText& t) { return t.CutInside(kValues, 0); }, Expect::Plays,
      {kPastEnd, kHandle}, kPastEnd},
-    {"end-of-file byte in the middle", [](SaveText& t) { t[2000] = "\x1a"; return t.Join(); }, Expect::Plays,
+    {"end-of-file byte in the middle", [](SaveText& t) { t.Put(2000, "\x1a"); return t.Join(); }, Expect::Plays,
      {kPastEnd, kHandle}, kPastEnd},
 
     // Garbage.
@@ -354,10 +356,10 @@ const Case kCases[] = {
      Expect::Plays, {kPastEnd, kOverflow, kSubscript, kHandle}},
     {"letters and NUL bytes in numbers",
      [](SaveText& t) {
-         t[GeShaValue(5, kLoyalty)] = "7x7";
+         t.Put(GeShaValue(5, kLoyalty), "7x7");
          t[GeShaValue(6, kHp)] = std::string("5\0" "5", 3);
-         t[KingdomValue(3, kMoney)] = "--12";
-         t[OwnerValue(5)] = "&Hzz";
+         t.Put(KingdomValue(3, kMoney), "--12");
+         t.Put(OwnerValue(5), "&Hzz");
          return t.Join();
      },
      Expect::Plays, kNone},
@@ -383,7 +385,13 @@ const Case kCases[] = {
      Expect::Plays, kNone},
     {"calendar out of range",
      [](SaveText& t) { return Set(t, {{2, "13"}, {9, "13"}, {10, "9"}, {8, "-1620.5"}}); }, Expect::Plays, kIndex,
-     kSubscript},
+     kSubscript, false,
+     [] {
+         // The month after a thirteenth starts a new year.
+         EXPECT_EQ(G.Month, 1);
+         EXPECT_EQ(G.Season, 1);
+         EXPECT_EQ(G.Year, -1619.5);
+     }},
     {"month zero and negative year", [](SaveText& t) { return Set(t, {{2, "0"}, {9, "0"}, {10, "0"}, {8, "-3"}}); },
      Expect::Plays, kIndex},
     {"era out of range", [](SaveText& t) { return Set(t, {{kValues, "99"}}); }, Expect::Plays, {kHandle}, kHandle},
@@ -394,7 +402,7 @@ const Case kCases[] = {
      [](SaveText& t) { return Set(t, {{3, "99"}, {7, "99"}}); }, Expect::NoPlayer, kIndex, kSubscript},
     {"player kingdom 31 with every kingdom fallen",
      [](SaveText& t) {
-         for (int k = 1; k <= kKingdoms; ++k) t[KingdomValue(k, kAlive)].assign(1, '0');
+         for (int k = 1; k <= kKingdoms; ++k) t.Put(KingdomValue(k, kAlive), "0");
          return Set(t, {{7, "31"}});
      },
      Expect::NoPlayer, kNone},
@@ -414,7 +422,7 @@ const Case kCases[] = {
     {"the player's king in city 300",
      [](SaveText& t) {
          const int king = std::stoi(t[KingdomValue(P(), kKing)]);
-         t[GeShaValue(king, kCity)] = "300";
+         t.Put(GeShaValue(king, kCity), "300");
          return t.Join();
      },
      Expect::Plays, kIndex, kSubscript},
@@ -427,11 +435,11 @@ const Case kCases[] = {
              t[KingdomValue(k, kUntilYear)] = std::stoi(t[9]) == 12 ? N(std::stoi(nextYear) + 1) : nextYear;
              t[KingdomValue(k, kUntilMonth)] = month;
          }
-         t[KingdomValue(6, kAlly)] = "6";
-         t[KingdomValue(7, kAlly)] = "8";
-         t[KingdomValue(8, kAlive)] = "0";
-         t[KingdomValue(8, kAlly)] = "99";
-         t[KingdomValue(P(), kAlly)] = "-3";
+         t.Put(KingdomValue(6, kAlly), "6");
+         t.Put(KingdomValue(7, kAlly), "8");
+         t.Put(KingdomValue(8, kAlive), "0");
+         t.Put(KingdomValue(8, kAlly), "99");
+         t.Put(KingdomValue(P(), kAlly), "-3");
          return t.Join();
      },
      Expect::Plays, kIndex, kSubscript},
@@ -440,12 +448,29 @@ const Case kCases[] = {
          return Set(t, {{4, "200"}, {5, "-9"}, {KingdomValue(P(), kGeShaCount), "32767"}, {KingdomValue(2, kCityCount), "-1"}});
      },
      Expect::Plays, kNone},
+    {"living kingdoms that lack the cities and members they count",
+     [](SaveText& t) {
+         // The first two living computer kingdoms: one keeps its city count but owns
+         // nothing, the other counts nine members but has only its king.
+         std::vector<int> living;
+         for (int k = 1; k <= kKingdoms; ++k)
+             if (k != P() && t[KingdomValue(k, kAlive)] == "1") living.push_back(k);
+         const int landless = living.at(0), alone = living.at(1);
+         for (int c = 1; c <= kCities; ++c)
+             if (t[OwnerValue(c)] == N(landless)) t.Put(OwnerValue(c), "0");
+         const int king = std::stoi(t[KingdomValue(alone, kKing)]);
+         for (int g = 1; g <= kGeSha; ++g)
+             if (g != king && t[GeShaValue(g, kKingdom)] == N(alone)) t.Put(GeShaValue(g, kKingdom), "0");
+         t.Put(KingdomValue(alone, kGeShaCount), "9");
+         return t.Join();
+     },
+     Expect::Plays, kNone},
     {"the player's kingdom fallen with no cities",
      [](SaveText& t) {
-         t[KingdomValue(P(), kAlive)] = "0";
-         t[KingdomValue(P(), kCityCount)] = "0";
+         t.Put(KingdomValue(P(), kAlive), "0");
+         t.Put(KingdomValue(P(), kCityCount), "0");
          for (int c = 1; c <= kCities; ++c)
-             if (t[OwnerValue(c)] == N(P())) t[OwnerValue(c)] = "0";
+             if (t[OwnerValue(c)] == N(P())) t.Put(OwnerValue(c), "0");
          return t.Join();
      },
      Expect::Plays, kNone},
@@ -455,7 +480,7 @@ const Case kCases[] = {
      [](SaveText& t) {
          // All but command 12's: with that one marked used the turn cannot be ended.
          for (int i = 3123; i <= 3146; ++i)
-             if (i != 3134 && i != 3146) t[i] = i % 2 ? "5" : "-1";
+             if (i != 3134 && i != 3146) t.Put(i, i % 2 ? "5" : "-1");
          return t.Join();
      },
      Expect::Plays, kNone},
@@ -472,7 +497,7 @@ const Case kCases[] = {
          return s;
      },
      Expect::Plays, kNone, 0, true},
-    {"a blank line shifts the GeSha block", [](SaveText& t) { t[GeShaValue(50, 0)] = "\r\n" + t[GeShaValue(50, 0)]; return t.Join(); },
+    {"a blank line shifts the GeSha block", [](SaveText& t) { t.Put(GeShaValue(50, 0), "\r\n" + t[GeShaValue(50, 0)]); return t.Join(); },
      Expect::Plays, {kOverflow, kSubscript, kHandle}},
 };
 
@@ -523,6 +548,7 @@ TEST_P(DamagedSave, LoadsPlaysAndSavesWhole) {
     for (size_t n = 0; n < out.resaves.size(); ++n) {
         EXPECT_EQ(BrokenSave(out.resaves[n]), "") << "save " << n + 1;
     }
+    if (c.after) c.after();
     if (c.sameAsReal) {
         EXPECT_TRUE(SameStored(out.afterLoad, TheWorld().realLoad));
     }
@@ -554,3 +580,26 @@ TEST(RealSave, LoadsPlaysAndStaysWhole) {
 }
 
 }  // namespace
+
+// The load window of the system menu takes the same way out of a slot that names no player's
+// kingdom: the game left behind fades out and the start menu follows.
+TEST(InGameLoad, SlotWithoutPlayerLeadsToStartMenu) {
+    if (!HavePictures()) GTEST_SKIP() << "the generated pictures are not there yet";
+    World& w = TheWorld();
+    SaveText text = RealText();
+    WriteBytes(w.game->slot(kDamagedSlot), Set(text, {{3, "0"}, {7, "0"}}));
+    script::install(w.game->root().string());
+    script::set_frame_limit(2000);
+    G = w.started;
+    G.LoopI = kRealSlot;
+    ReadSaveFile();
+    G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;
+    ASSERT_EQ(RunOnly(Step::TurnFrame), Step::PlayerLoop);
+
+    script::mouse(kItemX, 222, true);  // the menu's load item
+    ASSERT_EQ(RunOnly(Step::SystemMenu), Step::LoadWindowInGame);
+    script::mouse(kRowX, RowY(kDamagedSlot), true);
+    EXPECT_EQ(RunOnly(Step::LoadWindowInGame), Step::StartMenu);
+    EXPECT_EQ(G.FadeScreen, 1);
+    EXPECT_TRUE(script::errors().empty());
+}
