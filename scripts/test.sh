@@ -11,7 +11,7 @@ cmake --build build -j"$(nproc)"
 # AddressSanitizer and UndefinedBehaviorSanitizer and run once each.
 sanitized=()
 for t in test_flow test_saves test_fuzz test_computer test_war test_player_commands; do
-  [ -d "tests/${t#test_}" ] && sanitized+=("$t")
+  compgen -G "tests/${t#test_}/*.cpp" >/dev/null && sanitized+=("$t")
 done
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOL_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" --target "${sanitized[@]}"

@@ -233,8 +233,9 @@ std::string PlayAndSaveRealGame(World& w) {
 }
 
 World& TheWorld() {
-    static World* world = [] {
-        auto* w = new World;
+    // Kept to the end of the program, whose exit removes the folder.
+    static std::unique_ptr<World> world = [] {
+        auto w = std::make_unique<World>();
         w->game = std::make_unique<TempGame>(true);
         script::install(w->game->root().string());
         script::set_frame_limit(40000);
