@@ -71,6 +71,7 @@ void MonthPlayer::Decide() {
     // A computer kingdom's turn that keeps drawing without a message waits for an answer.
     if (CurrentStep == Step::ComputerTurn && ++idleFrames_ >= 3) {
         idleFrames_ = 0;
+        if (OnComputerTurnWait && OnComputerTurnWait()) return;
         ++answered_;
         const Rect& answer = (rng_() & 1) != 0 ? geo::kYes : geo::kNo;
         Press(Middle(answer.x1, answer.x2), Middle(answer.y1, answer.y2));

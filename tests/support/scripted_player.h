@@ -28,6 +28,10 @@ public:
     std::function<bool()> OnPlayerTurn;
     // Called first on every frame; true when the test handled the frame itself.
     std::function<bool()> BeforeFrame;
+    // Called when a computer kingdom's turn keeps drawing without a message or dialog, that
+    // is, waits for the player; true when the test answered. Otherwise the player answers
+    // yes or no at random, as to the meeting and alliance questions.
+    std::function<bool()> OnComputerTurnWait;
 
     // The left button down at (x, y) from the next poll, up again one page copy later.
     void Press(int x, int y);
