@@ -375,7 +375,13 @@ const Case kCases[] = {
                         {KingdomValue(5, kUntilYear), "1D+400"}});
      },
      Expect::Plays, {kOverflow}, kOverflow},
-    {"integers beyond 16 bits", [](SaveText& t) { return Set(t, {{GeShaValue(9, kLoyalty), "99999"}, {GeShaValue(9, kHp), "-40000"}}); },
+    {"integers beyond 16 bits",
+     [](SaveText& t) {
+         return Set(t, {{GeShaValue(9, kLoyalty), "99999"}, {GeShaValue(9, kHp), "-40000"},
+                        {GeShaValue(10, kLoyalty), "32767.5"}, {GeShaValue(10, kHp), "-32768.5"},
+                        {GeShaValue(11, kAge), "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}, {GeShaValue(12, kAge), "&O777"},
+                        {GeShaValue(13, kAge), "1E999999999999"}});
+     },
      Expect::Plays, {kOverflow}, kOverflow},
     {"gauges at the 16-bit ends",
      [](SaveText& t) {
