@@ -8,7 +8,8 @@ namespace {
 void AdvanceMonth() {
     G.TurnKingdom = 1;
     ++G.Month;
-    if (G.Month == 13) {
+    // A month outside 1-12 (a damaged save) would otherwise count on and never reach a new year.
+    if (G.Month < 1 || G.Month > 12) {
         G.Year += 1;
         G.Month = 1;
         for (int g = 1; g <= kGeSha; ++g) {
@@ -46,7 +47,9 @@ void AdvanceMonth() {
 
 void EndOfTurn() {
     ++G.TurnKingdom;
-    if (G.TurnKingdom == 31) AdvanceMonth();
+    // Past kingdom 30 the month ends. A turn kingdom outside the thirty (a damaged save) ends
+    // it too, instead of counting through some 65,000 empty turns.
+    if (G.TurnKingdom < 1 || G.TurnKingdom > kKingdoms) AdvanceMonth();
 
     for (int g = 1; g <= kGeSha; ++g) G.GeSha[g].ActedThisTurn = 0;
     // Every adult but the kings wanders to a city drawn at random, whoever owns it.

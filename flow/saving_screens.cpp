@@ -24,6 +24,13 @@ void LoadSlot(int slot, Int leaving) {
     FadeOutScreen();
     G.LoopI = slot;
     ReadSaveFile();
+    // A damaged slot whose player is none of the thirty kingdoms never gives the player a
+    // turn: its computer kingdoms would play on for ever, or, all fallen, spin without a
+    // frame. Such a slot leads back to the start menu.
+    if (G.PlayerKingdom < 1 || G.PlayerKingdom > kKingdoms) {
+        NextStep = Step::StartMenu;
+        return;
+    }
     ReloadGeShaPics();
     G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;
     // A save is only ever made after the turn's notice; the loaded turn goes on without it.

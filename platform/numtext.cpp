@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/runtime.h"
@@ -18,7 +19,10 @@ namespace {
 // 16 digits, or 15 when the 16th would be a 9, so 0.9999999999999999 reads as 1.
 void significant_digits(double a, std::string& digits, int& exponent) {
     char buf[64];
-    for (int precision : {15, 14}) {
+    // The two largest reals round to 1.797693134862316D+308, past the largest real, which no
+    // longer reads back: they keep the 17 digits that do.
+    const bool topmost = a >= std::nextafter(std::numeric_limits<double>::max(), 0.0);
+    for (int precision : {topmost ? 16 : 15, 14}) {
         auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, precision);
         std::string_view text(buf, r.ptr - buf);  // d.ddddde+xx
         auto e = text.find('e');
