@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/world_checks.h"
+#include "support/invariants.h"
 #include "saves/saves_fixture.h"
 #include "support/scripted_player.h"
 #include "support/shots.h"
@@ -581,9 +581,9 @@ TEST(RealSave, LoadsPlaysAndStaysWhole) {
     ASSERT_EQ(out.resaves.size(), 2u);
     EXPECT_EQ(out.resaves[0], w.realSave);
     EXPECT_TRUE(SameStored(out.afterLoad, w.realLoad));
-    for (const auto& f : fuzzcheck::WorldFaults()) ADD_FAILURE() << f;
+    for (const auto& f : testsupport::BrokenInvariants()) ADD_FAILURE() << f;
     EXPECT_EQ(BrokenSave(out.resaves[1]), "");
-    for (const auto& f : fuzzcheck::WorldFaults()) ADD_FAILURE() << "read back: " << f;
+    for (const auto& f : testsupport::BrokenInvariants()) ADD_FAILURE() << "read back: " << f;
 }
 
 }  // namespace
