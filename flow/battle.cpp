@@ -8,6 +8,7 @@
 
 #include "interface/interface.h"
 #include "state/routines.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -229,25 +230,9 @@ void ReviveTeams() {
         }
 }
 
-// A kingdom without a city falls: every alliance naming it ends (whatever its own record
-// says), and its GeSha, the king among them, become free and unknown.
+// A kingdom without a city falls, and the player hears of it.
 void Fall(int k) {
-    G.Kingdom[k].Alive = 0;
-    for (int j = 1; j <= kKingdoms; ++j) {
-        KingdomRecord& other = G.Kingdom[j];
-        if (j == k || other.Ally == k) {
-            other.Ally = 0;
-            other.AllyUntilYear = 0;
-            other.AllyUntilMonth = 0;
-        }
-    }
-    for (int g = 1; g <= kGeSha; ++g) {
-        GeShaRecord& gs = G.GeSha[g];
-        if (gs.Kingdom != k) continue;
-        gs.Kingdom = 0;
-        gs.IdKind = 0;
-        gs.Met = 0;
-    }
+    FallKingdom(k);
     Message(75);
 }
 

@@ -4,6 +4,7 @@
 // without cost.
 #include "flow/battle.h"
 #include "state/routines.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -138,39 +139,6 @@ bool ChooseTeam() {
     }
 }
 
-// The defenders: a kingdom of three or fewer sends them all in number order; a larger one
-// sends three drawn at random. Never more than three slots, and the count is the slots
-// filled; a kingdom whose count overstates its members sends those it has.
-void DrawDefendingTeam() {
-    const int k = G.DefKingdom;
-    for (int s = 1; s <= 3; ++s) G.DefTeam[s] = 0;
-    for (int g = 1; g <= kGeSha; ++g) G.GeSha[g].InTeam = 0;
-    int members = 0;
-    for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Kingdom == k) ++members;
-
-    G.TeamDrawCount = 0;
-    if (G.Kingdom[k].GeShaCount <= 3 || members < 3) {
-        for (int g = 1; g <= kGeSha && G.TeamDrawCount < 3; ++g) {
-            if (G.GeSha[g].Kingdom != k) continue;
-            ++G.TeamDrawCount;
-            G.DefTeam[G.TeamDrawCount] = static_cast<Int>(g);
-            G.GeSha[g].InTeam = 1;
-        }
-    } else {
-        while (G.TeamDrawCount < 3) {
-            G.RandomGeSha = RandomFromTo(1, kGeSha);
-            GeShaRecord& gs = G.GeSha[G.RandomGeSha];
-            if (gs.Kingdom == k && gs.InTeam == 0) {
-                ++G.TeamDrawCount;
-                G.DefTeam[G.TeamDrawCount] = G.RandomGeSha;
-                gs.InTeam = 1;
-            }
-        }
-    }
-    G.DefAlive = G.TeamDrawCount;
-}
-
 }  // namespace
 
 void Cmd4Attack() {
@@ -202,7 +170,7 @@ void Cmd4Attack() {
     G.AtkAlive = G.PickCount;
     G.AtkKingdom = G.TurnKingdom;
     G.DefKingdom = G.City[G.TargetCity].Owner;
-    DrawDefendingTeam();
+    G.DefAlive = DrawComputerTeam(G.DefTeam, G.DefKingdom);
     FadeMapToWar();
     RunPlayerBattle();
 }

@@ -5,6 +5,7 @@
 #include "flow/steps.h"
 #include "interface/interface.h"
 #include "state/routines.h"
+#include "state/rules.h"
 #include "state/state.h"
 
 namespace {
@@ -182,37 +183,6 @@ void Study() {
     }
 }
 
-// Fills a team from kingdom k: its members in number order when it counts three or fewer (or
-// really has fewer than three), else three drawn at random. Returns the slots filled.
-Int DrawTeam(Table<Int, 3>& team, int k) {
-    for (int s = 1; s <= 3; ++s) team[s] = 0;
-    int members = 0;
-    for (int g = 1; g <= kGeSha; ++g) {
-        G.GeSha[g].InTeam = 0;
-        if (G.GeSha[g].Kingdom == k) ++members;
-    }
-    G.TeamDrawCount = 0;
-    if (G.Kingdom[k].GeShaCount <= 3 || members < 3) {
-        for (int g = 1; g <= kGeSha && G.TeamDrawCount < 3; ++g) {
-            if (G.GeSha[g].Kingdom != k) continue;
-            ++G.TeamDrawCount;
-            team[G.TeamDrawCount] = static_cast<Int>(g);
-            G.GeSha[g].InTeam = 1;
-        }
-        return G.TeamDrawCount;
-    }
-    while (G.TeamDrawCount < 3) {
-        G.RandomGeSha = RandomFromTo(1, 108);
-        GeShaRecord& s = G.GeSha[G.RandomGeSha];
-        if (s.Kingdom == k && s.InTeam == 0) {
-            ++G.TeamDrawCount;
-            team[G.TeamDrawCount] = G.RandomGeSha;
-            s.InTeam = 1;
-        }
-    }
-    return 3;
-}
-
 // The attack, once the dice have allowed it. Leaves NextStep where the turn goes on.
 void Attack() {
     const int tk = G.TurnKingdom;
@@ -238,7 +208,7 @@ void Attack() {
 
     G.AtkKingdom = static_cast<Int>(tk);
     G.DefKingdom = G.City[G.TargetCity].Owner;
-    G.AtkAlive = DrawTeam(G.AtkTeam, G.AtkKingdom);
+    G.AtkAlive = DrawComputerTeam(G.AtkTeam, G.AtkKingdom);
     G.Kingdom[tk].Money -= 500.0 * G.AtkAlive;
     Tell(44);
 
@@ -252,7 +222,7 @@ void Attack() {
         DefendBattle();
         return;
     }
-    G.DefAlive = DrawTeam(G.DefTeam, G.DefKingdom);
+    G.DefAlive = DrawComputerTeam(G.DefTeam, G.DefKingdom);
     ResolveBattleAuto();
 }
 

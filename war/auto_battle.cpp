@@ -1,5 +1,6 @@
 // A battle between two computer kingdoms, fought out without frames: only its outcome is shown.
 #include "state/routines.h"
+#include "state/rules.h"
 #include "state/state.h"
 
 namespace {
@@ -79,26 +80,7 @@ bool FightPairing() {
 }
 
 void FallOfDefender() {
-    const int d = G.DefKingdom;
-    KingdomRecord& fallen = G.Kingdom[d];
-    fallen.Alive = 0;
-    // Every kingdom that names the fallen one as ally is freed, whatever the fallen one holds.
-    for (int k = 1; k <= kKingdoms; ++k) {
-        if (G.Kingdom[k].Ally != d) continue;
-        G.Kingdom[k].Ally = 0;
-        G.Kingdom[k].AllyUntilYear = 0;
-        G.Kingdom[k].AllyUntilMonth = 0;
-    }
-    fallen.Ally = 0;
-    fallen.AllyUntilYear = 0;
-    fallen.AllyUntilMonth = 0;
-    for (int g = 1; g <= kGeSha; ++g) {
-        GeShaRecord& s = G.GeSha[g];
-        if (s.Kingdom != d) continue;
-        s.Kingdom = 0;
-        s.IdKind = 0;
-        s.Met = 0;
-    }
+    FallKingdom(G.DefKingdom);
     G.MsgBoxId = 75;
     ShowMsgBox();
 }
