@@ -12,6 +12,9 @@
 
 namespace {
 
+using ui::Dialog;
+using ui::Message;
+
 bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
 bool IsKingdom(int k) { return k >= 1 && k <= kKingdoms; }
 bool Fit(int g) { return IsGeSha(g) && G.GeSha[g].Hp >= 1; }
@@ -32,16 +35,6 @@ Int FitMembers(const Table<Int, 3>& team) {
     for (int s = 1; s <= 3; ++s)
         if (Fit(team[s])) ++n;
     return n;
-}
-
-void Dialog(int id) {
-    G.DialogId = static_cast<Int>(id);
-    ShowDialog();
-}
-
-void Message(int id) {
-    G.MsgBoxId = static_cast<Int>(id);
-    ShowMsgBox();
 }
 
 // Background, both fighter panels and both figures: the still frames of a contest.

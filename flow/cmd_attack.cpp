@@ -3,20 +3,19 @@
 // fought over in the contest battle. Until the team is confirmed every step can be left
 // without cost.
 #include "flow/battle.h"
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "state/rules.h"
 
 namespace {
 
+using ui::Dialog;
+using ui::Message;
+
 constexpr int kCostPerGeSha = 500;
 
 bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
 bool IsCity(int c) { return c >= 1 && c <= kCities; }
-
-void Message(int id) {
-    G.MsgBoxId = static_cast<Int>(id);
-    ShowMsgBox();
-}
 
 // The start city; false when the player backs out to the turn with the right button.
 bool PickStartCity() {

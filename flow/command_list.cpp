@@ -1,4 +1,5 @@
 #include "flow/command_list.h"
+#include "interface/interface.h"
 
 #include "state/routines.h"
 
@@ -85,16 +86,6 @@ int RunListWindow(const ListWindow& w, const std::function<bool(int)>& canPick) 
         G.HoverOn = 0;
         return id;
     }
-}
-
-void Dialog(int n) {
-    G.DialogId = static_cast<Int>(n);
-    ShowDialog();
-}
-
-void Message(int n) {
-    G.MsgBoxId = static_cast<Int>(n);
-    ShowMsgBox();
 }
 
 void RaiseLoyalty(int g, int msg) {

@@ -7,6 +7,7 @@
 
 #include "commands/list_windows.h"
 #include "interface/geometry.h"
+#include "interface/interface.h"
 #include "state/state.h"
 
 namespace cmd {
@@ -49,9 +50,8 @@ void DrawListFrame(void (*draw)());
 // A row is taken only when `canPick` accepts its Id.
 int RunListWindow(const ListWindow& w, const std::function<bool(int)>& canPick = nullptr);
 
-// Shows dialog n, or message n.
-void Dialog(int n);
-void Message(int n);
+using ui::Dialog;
+using ui::Message;
 
 // Loyalty of GeSha g: up by 7 to 10, at most to 100, with message `msg` naming the amount
 // added; a loyalty at 100 shows nothing.

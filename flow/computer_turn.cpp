@@ -10,6 +10,9 @@
 
 namespace {
 
+using ui::Dialog;
+using ui::Message;
+
 // A city the kingdom may attack: not its own, not its ally's; an unowned one always.
 bool MayAttack(int k, int c) {
     if (c < 1 || c > kCities) return false;
@@ -24,16 +27,6 @@ bool BordersTarget(int k, int c) {
     for (int j = 1; j <= 6; ++j)
         if (MayAttack(k, G.City[c].Neighbour[j])) return true;
     return false;
-}
-
-void Say(int dialog) {
-    G.DialogId = static_cast<Int>(dialog);
-    ShowDialog();
-}
-
-void Tell(int message) {
-    G.MsgBoxId = static_cast<Int>(message);
-    ShowMsgBox();
 }
 
 void Work() {
@@ -74,38 +67,38 @@ void Work() {
 // The visiting king's loyalty to the player moves by the amount drawn, capped at 0 and 100;
 // the message shows what was actually applied.
 void MeetingOffer() {
-    Say(57);
+    Dialog(57);
     G.MeetTarget = G.PlayerKingdom;
     Int& loyalty = G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty;
     if (ui::AskYesNo(DrawIfMeetingWin)) {
-        Say(7);
-        Say(8);
-        Tell(5);
+        Dialog(7);
+        Dialog(8);
+        Message(5);
         G.LoyaltyGain = RandomFromTo(7, 10);
         G.ClampDone = 0;
         if (loyalty + G.LoyaltyGain > 100 && loyalty != 100) {
             G.LoyaltyGain = static_cast<Int>(100 - loyalty);
             loyalty = 100;
             G.ClampDone = 1;
-            Tell(6);
+            Message(6);
         }
         if (loyalty + G.LoyaltyGain <= 100 && loyalty != 100 && G.ClampDone == 0) {
             loyalty = static_cast<Int>(loyalty + G.LoyaltyGain);
-            Tell(6);
+            Message(6);
         }
     } else {
-        Tell(7);
+        Message(7);
         G.LoyaltyLoss = RandomFromTo(1, 6);
         G.ClampDone = 0;
         if (loyalty - G.LoyaltyLoss < 0 && loyalty != 0) {
             G.LoyaltyLoss = loyalty;
             loyalty = 0;
             G.ClampDone = 1;
-            Tell(8);
+            Message(8);
         }
         if (loyalty - G.LoyaltyLoss >= 0 && loyalty != 0 && G.ClampDone == 0) {
             loyalty = static_cast<Int>(loyalty - G.LoyaltyLoss);
-            Tell(8);
+            Message(8);
         }
     }
 }
@@ -136,20 +129,20 @@ void AllianceOffer() {
     }
 
     if (G.AllyTarget == G.PlayerKingdom) {
-        for (int d : {57, 36, 37, 38}) Say(d);
+        for (int d : {57, 36, 37, 38}) Dialog(d);
         if (ui::AskYesNo(DrawIfAsFriendWin)) {
-            Say(39);
-            Say(40);
-            Tell(38);
+            Dialog(39);
+            Dialog(40);
+            Message(38);
             MakeAlliance();
         } else {
-            for (int d : {41, 42, 43}) Say(d);
+            for (int d : {41, 42, 43}) Dialog(d);
         }
         return;
     }
     G.AllyRoll = RandomFromTo(1, 100);
     if (G.AllyRoll <= 50) {
-        Tell(76);
+        Message(76);
         MakeAlliance();
     }
 }
@@ -210,10 +203,10 @@ void Attack() {
     G.DefKingdom = G.City[G.TargetCity].Owner;
     G.AtkAlive = DrawComputerTeam(G.AtkTeam, G.AtkKingdom);
     G.Kingdom[tk].Money -= 500.0 * G.AtkAlive;
-    Tell(44);
+    Message(44);
 
     if (G.DefKingdom == 0) {
-        Tell(45);
+        Message(45);
         G.City[G.TargetCity].Owner = static_cast<Int>(tk);
         ++G.Kingdom[tk].CityCount;
         return;
@@ -230,7 +223,7 @@ void Attack() {
 
 void ComputerTurn() {
     if (G.TurnMsgPending == 1) {
-        Tell(40);
+        Message(40);
         G.TurnMsgPending = 0;
     }
 

@@ -26,6 +26,16 @@ inline void PrintInt(int x, int y, Int v) { rt_print_string(x, y, rt_str_integer
 inline void PrintReal(int x, int y, Real v) { rt_print_string(x, y, rt_str_double(v)); }
 
 
+// Shows dialog n, or message box n, and returns once it is closed.
+inline void Dialog(int n) {
+    G.DialogId = static_cast<Int>(n);
+    ShowDialog();
+}
+inline void Message(int n) {
+    G.MsgBoxId = static_cast<Int>(n);
+    ShowMsgBox();
+}
+
 // The GeSha who is king of kingdom k.
 inline Int KingOf(int k) { return G.Kingdom[k].King; }
 

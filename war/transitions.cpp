@@ -1,10 +1,14 @@
 // The fades that open and close a battle the player fights: the map screen goes to black and
 // the war screen comes up with the message that the battle begins; at the end the reverse,
 // with the message of the outcome. No input is read until a message box opens.
+#include "interface/interface.h"
 #include "state/routines.h"
 #include "war/war_draw.h"
 
 namespace {
+
+using ui::Dialog;
+using ui::Message;
 
 // The map screen of the transitions: no command buttons and no city label.
 void DrawMapScreen() {
@@ -27,11 +31,6 @@ void FadeOutPass(void (*screen)()) {
 
 void FadeInPass(void (*screen)()) {
     for (int level = 255; level >= 0; level -= 5) DrawFrame(screen, level);
-}
-
-void Message(int id) {
-    G.MsgBoxId = static_cast<Int>(id);
-    ShowMsgBox();
 }
 
 }  // namespace
