@@ -3,6 +3,7 @@
 // fought over in the contest battle. Until the team is confirmed every step can be left
 // without cost.
 #include "flow/battle.h"
+#include "flow/team_picks.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 #include "state/rules.h"
@@ -50,23 +51,10 @@ bool PickTargetCity() {
     }
 }
 
-// Every adult GeSha of the kingdom who has not acted this turn; health and fatigue are not
-// asked.
+// The pick list, with nothing to pay yet.
 void FillTeamList() {
-    for (int s = 1; s <= 3; ++s) G.PickTeam[s] = 0;
-    G.PickCount = 0;
+    FillTeamPickList();
     G.AtkCost = 0;
-    for (int i = 1; i <= kGeSha; ++i) G.GeShaList[i] = {};
-    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
-    for (int g = 1; g <= kGeSha; ++g) {
-        const GeShaRecord& gs = G.GeSha[g];
-        if (gs.Adult == 1 && gs.Kingdom == G.PlayerKingdom && gs.ActedThisTurn == 0) {
-            ++G.ListCount;
-            G.GeShaList[G.ListCount].Id = static_cast<Int>(g);
-        }
-    }
-    G.ListFirst = 1;
-    G.ListLast = G.ListCount < 11 ? G.ListCount : Int(10);
 }
 
 void PickRow(ListEntry& row) {
@@ -89,18 +77,7 @@ void PickRow(ListEntry& row) {
 // marked picked whose GeSha is in no slot only loses its mark.
 void UnpickRow(ListEntry& row) {
     Pause150ms();
-    row.Picked = 0;
-    G.UnpickSlot = 0;
-    for (int s = 1; s <= 3; ++s)
-        if (G.PickTeam[s] != 0 && G.PickTeam[s] == row.Id) G.UnpickSlot = static_cast<Int>(s);
-    if (G.UnpickSlot == 0) return;
-    for (int s = 1; s <= 3; ++s) G.PickTeamCopy[s] = 0;
-    int n = 0;
-    for (int s = 1; s <= 3; ++s)
-        if (G.PickTeam[s] != 0 && s != G.UnpickSlot) G.PickTeamCopy[++n] = G.PickTeam[s];
-    for (int s = 1; s <= 3; ++s) G.PickTeam[s] = G.PickTeamCopy[s];
-    --G.PickCount;
-    G.AtkCost = static_cast<Int>(G.AtkCost - kCostPerGeSha);
+    if (TakeBackPick(row)) G.AtkCost = static_cast<Int>(G.AtkCost - kCostPerGeSha);
 }
 
 // The attack team window; false when it is cancelled.

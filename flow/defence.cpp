@@ -4,42 +4,11 @@
 #include "flow/battle.h"
 #include "flow/defence.h"
 #include "flow/steps.h"
+#include "flow/team_picks.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
-
-void FillDefenceList() {
-    for (int s = 1; s <= 3; ++s) G.PickTeam[s] = 0;
-    G.PickCount = 0;
-    for (int i = 1; i <= kGeSha; ++i) G.GeShaList[i] = {};
-    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
-    for (int g = 1; g <= kGeSha; ++g) {
-        const GeShaRecord& s = G.GeSha[g];
-        if (s.Adult == 1 && s.Kingdom == G.PlayerKingdom && s.ActedThisTurn == 0) {
-            ++G.ListCount;
-            G.GeShaList[G.ListCount].Id = static_cast<Int>(g);
-        }
-    }
-    G.ListFirst = 1;
-    G.ListLast = G.ListCount < 11 ? G.ListCount : 10;
-}
-
-// Takes a picked row back; the remaining picks close up in their order. A row whose GeSha
-// sits in no slot only loses its mark.
-void TakeBack(ListEntry& row) {
-    G.UnpickSlot = 0;
-    for (int s = 1; s <= 3; ++s)
-        if (G.PickTeam[s] == row.Id) G.UnpickSlot = static_cast<Int>(s);
-    row.Picked = 0;
-    if (G.UnpickSlot == 0) return;
-    for (int s = 1; s <= 3; ++s) G.PickTeamCopy[s] = 0;
-    int next = 1;
-    for (int s = 1; s <= 3; ++s)
-        if (G.PickTeam[s] != 0 && s != G.UnpickSlot) G.PickTeamCopy[next++] = G.PickTeam[s];
-    for (int s = 1; s <= 3; ++s) G.PickTeam[s] = G.PickTeamCopy[s];
-    --G.PickCount;
-}
 
 // The team window until at least one defender is confirmed.
 void PickDefenders() {
@@ -87,7 +56,7 @@ void PickDefenders() {
             row.Picked = 1;
         } else {
             Pause150ms();
-            TakeBack(row);
+            TakeBackPick(row);
         }
     }
 }
@@ -97,7 +66,7 @@ void PickDefenders() {
 void DefendBattle() {
     G.DialogId = 58;
     ShowDialog();
-    FillDefenceList();
+    FillTeamPickList();
 
     if (G.ListCount == 0) {
         // Nobody could be picked, so the city falls without a battle, exactly as an undefended
