@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "state/state.h"
 #include "support/whole_game_player.h"
 
 namespace {
@@ -39,6 +40,29 @@ TEST_P(WholeGame, PlaysToItsEndOrTwentyYears) {
               << " after " << r.months << " months, " << r.frames << " frames, " << r.commands << " commands, "
               << r.attacks << " attacks, " << r.battles << " battles, " << r.defences << " defences, " << r.saves
               << " saves, " << r.loads << " loads\n";
+}
+
+// The victory path: the player holds every city but one unowned neighbour, and his random
+// play takes it sooner or later; the ending runs and the start menu comes back.
+TEST(WholeGameEnding, TheLastCityTakenShowsTheEnding) {
+    if (!testsupport::PrivateGameFolder::Available(TOL_BUILD_DIR)) GTEST_SKIP() << "the game folder is not generated yet";
+    testsupport::PrivateGameFolder folder(TOL_BUILD_DIR);
+    testsupport::WholeGameOptions options;
+    options.era = 2;
+    options.seed = 5;
+    options.maxMonths = 60;
+    options.atFirstTurn = [] {
+        const int player = G.PlayerKingdom;
+        const int home = G.GeSha[G.Kingdom[player].King].City;
+        const int last = G.City[home].Neighbour[1];
+        for (int c = 1; c <= kCities; ++c) G.City[c].Owner = static_cast<Int>(c == last ? 0 : player);
+        for (int k = 1; k <= kKingdoms; ++k) G.Kingdom[k].CityCount = 0;
+        G.Kingdom[player].CityCount = kCities - 1;
+    };
+    const testsupport::WholeGameReport r = testsupport::PlayWholeGame(folder.Root(), options);
+    for (const std::string& p : r.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(r.end, testsupport::WholeGameReport::End::Won) << testsupport::EndName(r.end);
+    EXPECT_GE(r.attacks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, WholeGame,

@@ -14,6 +14,7 @@
 #include "state/routines.h"
 #include "state/state.h"
 #include "support/invariants.h"
+#include "support/shots.h"
 
 namespace testsupport {
 
@@ -158,12 +159,30 @@ void WholeGamePlayer::Frame() {
     }
     const bool mainScreen =
         CurrentStep == Step::PlayerLoop && NextStep == Step::None && G.TurnKingdom == G.PlayerKingdom;
+    // The player's battle runs inside his turn; the taking of the last city goes straight on
+    // to the ending.
+    if (CurrentStep != Step::PlayerLoop && !cpu_.Busy()) cpu_.PlayerBattle(false);
     if (mainScreen && !cpu_.Busy()) {
         cpu_.PlayerBattle(false);
         if (started_ && checkedMonth_ >= options_.maxMonths && Box() == 0) Finish(WholeGameReport::End::TimeUp);
     }
+    TakeShots();
     if (cpu_.Frame()) return;
     Decide();
+}
+
+// With TOL_SHOTS set, the first frame of a few screens of each game, for a person to look at.
+void WholeGamePlayer::TakeShots() {
+    if (!std::getenv("TOL_SHOTS")) return;
+    const int box = Box();
+    std::string name;
+    if (CurrentStep == Step::PlayerLoop && NextStep == Step::None && started_) name = "first-turn";
+    else if (box == 1044) name = "attack-sent";
+    else if (box == 58) name = "defence";
+    else if (box >= 47 && box <= 55) name = "round";
+    else if (box == 1090 || box == 1081) name = box == 1090 ? "ending" : "game-over";
+    if (name.empty() || !shot_.insert(name).second) return;
+    SaveShot("game-e" + std::to_string(options_.era) + "-s" + std::to_string(options_.seed) + "-" + name);
 }
 
 void WholeGamePlayer::Decide() {
@@ -209,6 +228,7 @@ void WholeGamePlayer::Decide() {
                 started_ = true;
                 startYear_ = static_cast<int>(G.Year);
                 startMonth_ = G.Month;
+                if (options_.atFirstTurn) options_.atFirstTurn();
                 TrackMonth();
             }
             if (NextStep == Step::None) {
@@ -387,7 +407,9 @@ WholeGameReport PlayWholeGame(const std::string& programFolder, const WholeGameO
         report.problems.push_back("the program ended");
     } catch (const WholeGamePlayer::GameOver&) {
     } catch (const script::Stalled& e) {
-        report.problems.push_back(std::string("month ") + std::to_string(report.months) + ": stalled: " + e.what());
+        report.problems.push_back("month " + std::to_string(report.months) + ": stalled in step " +
+                                  std::to_string(static_cast<int>(CurrentStep)) + " after box " +
+                                  std::to_string(player.LastBox()) + ": " + e.what());
     } catch (const script::ProgramEnded& e) {
         report.problems.push_back(std::string("the program ended: ") + e.what());
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct WholeGameOptions {
     int maxMonths = 240;     // the game stops after this many months of play
     long framesPerMonth = 400000;        // budgets of one month; using one up is a stall
     double secondsPerMonth = 4 * 3600.0;
+    // Called once at the first frame of the player's first turn (a test may set the world).
+    std::function<void()> atFirstTurn;
 };
 
 struct WholeGameReport {
@@ -66,6 +69,8 @@ public:
     struct GameOver {};
 
     WholeGameReport& Report() { return report_; }
+    // The last dialog (its number) or message (1000 + its number) shown, 0 none.
+    int LastBox() const { return cpu_.Boxes().empty() ? 0 : cpu_.Boxes().back(); }
 
 private:
     struct Target {
@@ -86,6 +91,7 @@ private:
     void AddListTargets(std::vector<Target>& rows, std::vector<Target>& others) const;
     void AddAttackTargets(std::vector<Target>& rows, std::vector<Target>& others) const;
     void Finish(WholeGameReport::End end);
+    void TakeShots();
 
     WholeGameOptions options_;
     std::mt19937 rng_;
@@ -103,6 +109,7 @@ private:
     int sysItem_ = 0;     // the system menu item asked for: 2 save, 3 load
     Step lastStep_ = Step::None;
     bool windowActed_ = false;  // the save or load window has had its press
+    std::set<std::string> shot_;  // the screens saved
 };
 
 // Plays one game in `programFolder` with a fresh scripted backend; the report's problems
