@@ -103,7 +103,7 @@ void ComputerTurnPlayer::Act() {
     if (lastBox_ >= 47 && lastBox_ <= 55) {  // a round: the action bar
         if (options_.roll) {
             // Mostly a stop soon after the start; now and then a wait for the zone, for a while.
-            if (stopIn_ < 0) stopIn_ = options_.roll(1, 10) == 1 ? 600 : options_.roll(0, 30);
+            if (stopIn_ < 0) stopIn_ = options_.roll(1, 100) <= options_.zoneWaits ? 600 : options_.roll(0, 30);
             const bool onZone = stopIn_ > 300 && std::abs(G.FightIconX - G.SweetZoneX - 3) <= 2;
             if (!onZone && stopIn_-- > 0) return;
         } else if (options_.aim == Aim::OnZone && G.FightIconX - G.SweetZoneX != 3) {

@@ -24,6 +24,7 @@ public:
         // When set, draws a whole number from a to b: the answers, the defenders, the fighter
         // and the moment the bar is stopped are then drawn with it instead.
         std::function<int(int, int)> roll;
+        int zoneWaits = 10;  // with roll: the percent of rounds that wait for the zone
     };
 
     ComputerTurnPlayer() = default;

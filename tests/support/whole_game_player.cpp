@@ -103,6 +103,8 @@ WholeGamePlayer::WholeGamePlayer(const WholeGameOptions& options)
     : options_(options), rng_(options.seed), cpu_([this] {
           ComputerTurnPlayer::Options o;
           o.roll = [this](int a, int b) { return Roll(a, b); };
+          // How good a hand at the action bar this player is, for the whole game.
+          o.zoneWaits = Roll(5, 95);
           return o;
       }()) {}
 
@@ -164,7 +166,9 @@ void WholeGamePlayer::Frame() {
     if (CurrentStep != Step::PlayerLoop && !cpu_.Busy()) cpu_.PlayerBattle(false);
     if (mainScreen && !cpu_.Busy()) {
         cpu_.PlayerBattle(false);
-        if (started_ && checkedMonth_ >= options_.maxMonths && Box() == 0) Finish(WholeGameReport::End::TimeUp);
+        // Loads may replay months: twice the months in all ends the game as well.
+        const bool timeUp = checkedMonth_ >= options_.maxMonths || report_.monthsPlayed >= 2 * options_.maxMonths;
+        if (started_ && timeUp && Box() == 0) Finish(WholeGameReport::End::TimeUp);
     }
     TakeShots();
     if (cpu_.Frame()) return;

@@ -38,7 +38,8 @@ private:
 struct WholeGameOptions {
     int era = 1;             // 1 to 4
     uint32_t seed = 1;
-    int maxMonths = 240;     // the game stops after this many months of play
+    int maxMonths = 240;     // the game stops this many months after its start (or twice as
+                             // many played, loads replaying some)
     long framesPerMonth = 400000;        // budgets of one month; using one up is a stall
     double secondsPerMonth = 4 * 3600.0;
     // Called once at the first frame of the player's first turn (a test may set the world).
