@@ -137,6 +137,7 @@ void WholeGamePlayer::TrackMonth() {
 void WholeGamePlayer::Finish(WholeGameReport::End end) {
     report_.end = end;
     report_.frames = script::frames();
+    for (const std::string& broken : BrokenInvariants()) report_.problems.push_back("at the end: " + broken);
     throw GameOver{};
 }
 
