@@ -1,6 +1,7 @@
 #include "support/computer_turn_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "flow/steps.h"
 #include "platform/scripted.h"
@@ -27,7 +28,7 @@ void ComputerTurnPlayer::Press(int x, int y) {
 }
 
 bool ComputerTurnPlayer::InComputerTurn() const {
-    return CurrentStep == Step::ComputerTurn || CurrentStep == Step::GameOver;
+    return playerBattle_ || CurrentStep == Step::ComputerTurn || CurrentStep == Step::GameOver;
 }
 
 bool ComputerTurnPlayer::Frame() {
@@ -39,6 +40,7 @@ bool ComputerTurnPlayer::Frame() {
         boxes_.push_back(box);
         lastBox_ = box;
         acted_ = false;
+        stopIn_ = -1;
         if (box == 58) ++defences_;
     }
     shownBox_ = box;
@@ -63,14 +65,24 @@ void ComputerTurnPlayer::Act() {
     if (acted_) return;
     if (lastBox_ == 57 || lastBox_ == 38) {  // the meeting or the alliance question
         acted_ = true;
-        const bool yes = lastBox_ == 57 ? options_.acceptMeeting : options_.acceptAlliance;
+        const bool yes = options_.roll ? options_.roll(0, 1) == 1
+                                       : lastBox_ == 57 ? options_.acceptMeeting : options_.acceptAlliance;
         Press(yes ? kYesX : kNoX, yes ? kYesY : kNoY);
         return;
     }
     if (lastBox_ == 58 || lastBox_ == 1077) {  // the defence team window, also after "three already"
         acted_ = true;
-        const int picks = std::min<int>({options_.defenders, G.ListCount, 3});
-        for (int i = 0; i < picks; ++i) {
+        std::vector<int> rows;  // the screen rows to pick, from the top
+        if (options_.roll) {
+            const int shown = std::min<int>(G.ListCount, 10);
+            for (int i = 0; i < shown; ++i) rows.push_back(i);
+            for (int i = shown - 1; i > 0; --i) std::swap(rows[i], rows[options_.roll(0, i)]);
+            if (!rows.empty()) rows.resize(options_.roll(1, std::min<int>(shown, 3)));
+        } else {
+            const int picks = std::min<int>({options_.defenders, G.ListCount, 3});
+            for (int i = 0; i < picks; ++i) rows.push_back(i);
+        }
+        for (int i : rows) {
             const int y = kDefenceRowY + 19 * i;
             queue_.push_back([this, y] { Press(kRowX, y); });
         }
@@ -79,12 +91,24 @@ void ComputerTurnPlayer::Act() {
     }
     if (lastBox_ >= 44 && lastBox_ <= 46) {  // a pairing: the fighter list
         acted_ = true;
-        Press(kRowX, kFighterRowY);
+        int row = 1;
+        if (options_.roll) {
+            int shown = 0;
+            for (int s = 1; s <= 3; ++s) shown += G.ShownTeam[s] != 0;
+            row = options_.roll(1, std::max(shown, 1));
+        }
+        Press(kRowX, kFighterRowY + 19 * (row - 1));
         return;
     }
     if (lastBox_ >= 47 && lastBox_ <= 55) {  // a round: the action bar
-        const int d = G.FightIconX - G.SweetZoneX;
-        if (options_.aim == Aim::OnZone && d != 3) return;
+        if (options_.roll) {
+            // Mostly a stop soon after the start; now and then a wait for the zone, for a while.
+            if (stopIn_ < 0) stopIn_ = options_.roll(1, 100) <= options_.zoneWaits ? 600 : options_.roll(0, 30);
+            const bool onZone = stopIn_ > 300 && std::abs(G.FightIconX - G.SweetZoneX - 3) <= 2;
+            if (!onZone && stopIn_-- > 0) return;
+        } else if (options_.aim == Aim::OnZone && G.FightIconX - G.SweetZoneX != 3) {
+            return;
+        }
         acted_ = true;
         Press(kStopX, kStopY);
     }

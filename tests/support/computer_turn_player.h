@@ -21,6 +21,10 @@ public:
         bool acceptAlliance = false;
         int defenders = 3;  // rows picked from the top of the defence list
         Aim aim = Aim::OnZone;
+        // When set, draws a whole number from a to b: the answers, the defenders, the fighter
+        // and the moment the bar is stopped are then drawn with it instead.
+        std::function<int(int, int)> roll;
+        int zoneWaits = 10;  // with roll: the percent of rounds that wait for the zone
     };
 
     ComputerTurnPlayer() = default;
@@ -37,6 +41,8 @@ public:
     int Defences() const { return defences_; }
     // A press is still to be released or a queued click to be made.
     bool Busy() const { return !queue_.empty(); }
+    // While on, the battle of the player's own attack (run inside his turn) is played too.
+    void PlayerBattle(bool on) { playerBattle_ = on; }
 
 private:
     void Press(int x, int y);
@@ -51,6 +57,8 @@ private:
     bool acted_ = false;  // acted since lastBox_ closed
     int defences_ = 0;
     int sinceClose_ = 0;  // frames until the box pressed on has closed
+    bool playerBattle_ = false;
+    int stopIn_ = -1;  // frames until a drawn stop of the bar, -1 not drawn yet
 };
 
 }  // namespace testsupport
