@@ -11,6 +11,7 @@
 #include "interface/geometry.h"
 #include "platform/runtime.h"
 #include "platform/scripted.h"
+#include "setup/layout.h"
 #include "state/routines.h"
 #include "state/state.h"
 #include "support/invariants.h"
@@ -22,21 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The set-up and system windows test these places (they have no named rectangles yet).
+// Any press leaves the title.
 constexpr int kTitleX = 600, kTitleY = 100;
-constexpr Rect kNewGameItem{340, 279, 458, 299};
-constexpr int kEraButtonX = 100;
-constexpr int kEraButtonY[] = {0, 100, 180, 250, 330};
-constexpr Rect kKingdomDown{635, 251, 652, 268};
-constexpr int kKingdomRowX = 300, kKingdomRowY = 89;  // middle of the first row; rows 19 apart
-constexpr int kSysItemX = 240, kSysItemY = 180;       // middle of item 1; items 21 apart
-constexpr Rect kSlotCancel{590, 228, 626, 248};
-constexpr int kSlotX = 400, kSlotY = 281;  // middle of slot 1; slots 21 apart
-
-// The command buttons, as the command bar lays them out.
-constexpr int kButtonW = 91, kButtonH = 41;
-int ButtonX(int i) { return 112 + 96 * ((i - 1) % 6); }
-int ButtonY(int i) { return 496 + 46 * ((i - 1) / 6); }
 
 int MidX(const Rect& r) { return (r.x1 + r.x2) / 2; }
 int MidY(const Rect& r) { return (r.y1 + r.y2) / 2; }
@@ -114,7 +102,8 @@ void WholeGamePlayer::Press(const Target& t) {
     releasePending_ = true;
 }
 
-void WholeGamePlayer::PressIn(int x1, int y1, int x2, int y2) { Press({Roll(x1, x2), Roll(y1, y2)}); }
+void WholeGamePlayer::PressIn(const Rect& r) { Press({Roll(r.x1, r.x2), Roll(r.y1, r.y2)}); }
+void WholeGamePlayer::PressMiddle(const Rect& r) { Press({MidX(r), MidY(r)}); }
 
 int WholeGamePlayer::Box() const {
     return G.DialogId != 0 ? G.DialogId : G.MsgBoxId != 0 ? 1000 + G.MsgBoxId : 0;
@@ -219,10 +208,10 @@ void WholeGamePlayer::Decide() {
                 if (endingHeld_) script::mouse(400, 300);
                 Finish(won_ ? WholeGameReport::End::Won : WholeGameReport::End::Lost);
             }
-            Press({MidX(kNewGameItem), MidY(kNewGameItem)});
+            PressMiddle(layout::kNewGameItem);
             return;
         case Step::EraChoice:
-            Press({kEraButtonX, kEraButtonY[std::clamp(options_.era, 1, 4)]});
+            PressMiddle(layout::kEraButtons[std::clamp(options_.era, 1, 4)].area);
             return;
         case Step::KingdomChoice:
             ChooseKingdom();
@@ -248,10 +237,10 @@ void WholeGamePlayer::Decide() {
             return;
         case Step::SystemMenu:
             if (sysItem_ == 0) {
-                Press({kSysItemX, kSysItemY, true});  // the right button leaves the menu
+                Press({MidX(geo::SysMenuItem(1)), MidY(geo::SysMenuItem(1)), true});  // the right button leaves the menu
                 return;
             }
-            Press({kSysItemX, kSysItemY + 21 * (sysItem_ - 1)});
+            PressMiddle(geo::SysMenuItem(sysItem_));
             sysItem_ = 0;
             return;
         case Step::SaveWindow:
@@ -259,10 +248,10 @@ void WholeGamePlayer::Decide() {
             if (windowActed_) return;
             windowActed_ = true;
             if (Chance(10)) {
-                Press({MidX(kSlotCancel), MidY(kSlotCancel)});
+                PressMiddle(layout::kSlotCancel);
             } else {
                 ++report_.saves;
-                Press({kSlotX, kSlotY + 21 * Roll(0, 4)});
+                PressMiddle(layout::SlotRow(1 + Roll(0, 4)));
             }
             return;
         case Step::LoadWindowInGame: {
@@ -272,10 +261,10 @@ void WholeGamePlayer::Decide() {
             for (int k = 1; k <= 5; ++k)
                 if (G.SaveSlotInfo[k].Year != 0) used.push_back(k);
             if (used.empty() || Chance(10)) {
-                Press({MidX(kSlotCancel), MidY(kSlotCancel)});
+                PressMiddle(layout::kSlotCancel);
             } else {
                 ++report_.loads;
-                Press({kSlotX, kSlotY + 21 * (used[Roll(0, static_cast<int>(used.size()) - 1)] - 1)});
+                PressMiddle(layout::SlotRow(used[Roll(0, static_cast<int>(used.size()) - 1)]));
             }
             return;
         }
@@ -291,17 +280,17 @@ void WholeGamePlayer::Decide() {
 
 void WholeGamePlayer::ChooseKingdom() {
     if (G.HoverOn == 0 && G.PlayerKingdom != 0 && kingdomPicked_) {
-        Press({MidX(geo::kYes), MidY(geo::kYes)});
+        PressMiddle(geo::kYes);
         return;
     }
     if (G.ListCount == 0) return;
     if (kingdomPos_ == 0) kingdomPos_ = Roll(1, G.ListCount);
     if (kingdomPos_ > G.ListLast) {
-        Press({MidX(kKingdomDown), MidY(kKingdomDown)});
+        PressMiddle(layout::kKingdomDown);
         return;
     }
     kingdomPicked_ = true;
-    Press({kKingdomRowX, kKingdomRowY + 19 * (kingdomPos_ - G.ListFirst)});
+    PressMiddle(layout::KingdomRow(kingdomPos_ - G.ListFirst));
 }
 
 // The in-game screen of the player's turn: a command, the system menu or the end of the turn.
@@ -314,7 +303,7 @@ void WholeGamePlayer::MainScreen() {
     ++actionsThisTurn_;
     if (Chance(3)) {
         sysItem_ = Chance(60) ? 2 : 3;
-        PressIn(geo::kSysButton.x1, geo::kSysButton.y1, geo::kSysButton.x2, geo::kSysButton.y2);
+        PressIn(geo::kSysButton);
         return;
     }
     std::vector<int> usable;
@@ -330,7 +319,7 @@ void WholeGamePlayer::MainScreen() {
         ++report_.commands;
         if (button == 4) ++report_.attacks;
     }
-    PressIn(ButtonX(button), ButtonY(button), ButtonX(button) + kButtonW, ButtonY(button) + kButtonH);
+    PressIn(geo::CmdButton(button));
 }
 
 void WholeGamePlayer::AddListTargets(std::vector<Target>& rows, std::vector<Target>& others) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "flow/steps.h"
+#include "interface/geometry.h"
 #include "support/computer_turn_player.h"
 
 namespace testsupport {
@@ -82,7 +83,8 @@ private:
     int Roll(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
     bool Chance(int percent) { return Roll(1, 100) <= percent; }
     void Press(const Target& t);
-    void PressIn(int x1, int y1, int x2, int y2);
+    void PressIn(const Rect& r);      // somewhere inside r, drawn at random
+    void PressMiddle(const Rect& r);  // the middle of r
     int Box() const;
     void TrackMonth();
     void Decide();
