@@ -464,8 +464,10 @@ void on_tick(int) {
         end_now(0);
     }
     pollfd fds[2] = {{ConnectionNumber(gDisplay), POLLIN, 0}, {gWakeFd, POLLIN, 0}};
+    bool glutTurn = true;
     for (;;) {
-        glutMainLoopEvent();
+        if (glutTurn) glutMainLoopEvent();
+        glutTurn = true;
         if (take_handover()) continue;  // GLUT redraws on its next pass
         // XPending also sends what is still buffered and reads events already on the socket;
         // events queued inside Xlib would not wake poll.
@@ -477,7 +479,12 @@ void on_tick(int) {
             glutMainLoop();
             end_now(0);
         }
-        if (fds[1].revents & POLLIN) clear_wake();
+        if (fds[1].revents & POLLIN) {
+            clear_wake();
+            // Woken by a frame alone: GLUT has nothing new, and its pass would only ask the
+            // X connection again what the pending check above has just answered.
+            glutTurn = fds[0].revents != 0;
+        }
     }
 }
 
