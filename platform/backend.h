@@ -16,6 +16,11 @@ public:
     virtual void idle(double seconds) = 0;           // rest about this long (a pause waits)
     virtual void before_copy() = 0;                  // pacing: hold page copies to 120 a second
     virtual void present(const uint32_t* shown) = 0; // a new shown page exists (game thread)
+    // A page copy that changed only columns x1..x2 of rows y1..y2 (corners included; x2 < x1
+    // when nothing changed). A backend keeping its own copy of the page takes just that part.
+    virtual void present_part(const uint32_t* shown, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {
+        present(shown);
+    }
     virtual void set_caption(std::string_view caption) = 0;
     // The error report; true = continue. `line` is the position of the failing call.
     virtual bool ask_error(int number, std::string_view message, std::string_view line) = 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -26,6 +27,9 @@ namespace {
 constexpr int kPagePixels = kScreenW * kScreenH;
 constexpr int32_t kScreenHandle = 0x7fff0000;  // not a picture handle
 alignas(64) uint32_t g_pages[2][kPagePixels];
+// The shown page was written outside a page copy (cleared, the end prompt): the next copy
+// reports the whole page as changed, since what the backend holds may differ anywhere.
+bool g_shownTouched = true;
 
 enum RunKind : int32_t { kClear, kSolid, kBlend };
 struct Run {
@@ -168,20 +172,40 @@ int32_t rt_screen_create() {
     return kScreenHandle;
 }
 
+// Copies only the rows that differ, from their first to their last differing pixel, and tells
+// the backend the rectangle holding them: most frames repeat most of the one before.
 void rt_screen_copy() {
     RtBackend& backend = rt_backend();
     backend.before_copy();
-    std::memcpy(g_pages[0], g_pages[1], sizeof g_pages[0]);
-    backend.present(g_pages[0]);
+    int x1 = kScreenW, y1 = kScreenH, x2 = -1, y2 = -1;
+    for (int y = 0; y < kScreenH; ++y) {
+        const uint32_t* src = g_pages[1] + y * kScreenW;
+        uint32_t* dst = g_pages[0] + y * kScreenW;
+        if (std::memcmp(src, dst, kScreenW * sizeof(uint32_t)) == 0) continue;
+        int a = 0, b = kScreenW - 1;
+        while (src[a] == dst[a]) ++a;
+        while (src[b] == dst[b]) --b;
+        std::memcpy(dst + a, src + a, static_cast<size_t>(b - a + 1) * sizeof(uint32_t));
+        x1 = std::min(x1, a);
+        x2 = std::max(x2, b);
+        if (y2 < 0) y1 = y;
+        y2 = y;
+    }
+    if (std::exchange(g_shownTouched, false)) x1 = 0, y1 = 0, x2 = kScreenW - 1, y2 = kScreenH - 1;
+    backend.present_part(g_pages[0], x1, y1, x2, y2);
 }
 
 uint32_t* rt_drawing_page() { return g_pages[1]; }
 const uint32_t* rt_shown_page() { return g_pages[0]; }
-uint32_t* rt_internal::shown_page_mut() { return g_pages[0]; }
+uint32_t* rt_internal::shown_page_mut() {
+    g_shownTouched = true;
+    return g_pages[0];
+}
 
 void rt_internal::reset_pages() {
     std::fill(std::begin(g_pages[0]), std::end(g_pages[0]), 0xff000000u);
     std::fill(std::begin(g_pages[1]), std::end(g_pages[1]), 0xff000000u);
+    g_shownTouched = true;
 }
 
 // ---- pictures -----------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // The main thread owns the window and every GL/GLUT call; the game runs on its own thread and
 // hands frames, the caption and error reports over under one mutex.
 // Only what changed reaches the window: each page copy hands over the rectangle that differs
-// from the frame before, the window uploads that part into a texture kept for the page and,
+// from the frame before (the copy itself finds it), the window uploads that part into a texture kept for the page and,
 // where the GL can copy part of the back buffer to the window, redraws only that part. A page
 // that stays the same costs the window nothing.
 #include "platform/window.h"
@@ -464,8 +464,10 @@ void on_tick(int) {
         end_now(0);
     }
     pollfd fds[2] = {{ConnectionNumber(gDisplay), POLLIN, 0}, {gWakeFd, POLLIN, 0}};
+    bool glutTurn = true;
     for (;;) {
-        glutMainLoopEvent();
+        if (glutTurn) glutMainLoopEvent();
+        glutTurn = true;
         if (take_handover()) continue;  // GLUT redraws on its next pass
         // XPending also sends what is still buffered and reads events already on the socket;
         // events queued inside Xlib would not wake poll.
@@ -477,7 +479,12 @@ void on_tick(int) {
             glutMainLoop();
             end_now(0);
         }
-        if (fds[1].revents & POLLIN) clear_wake();
+        if (fds[1].revents & POLLIN) {
+            clear_wake();
+            // Woken by a frame alone: GLUT has nothing new, and its pass would only ask the
+            // X connection again what the pending check above has just answered.
+            glutTurn = fds[0].revents != 0;
+        }
     }
 }
 
@@ -504,7 +511,22 @@ public:
         }
     }
 
-    // A frame equal to the one before hands nothing over.
+    // The page copy has found what changed: only that part is taken over.
+    void present_part(const uint32_t* shown, int x1, int y1, int x2, int y2) override {
+        if (x2 < x1 || y2 < y1) return;  // a frame equal to the one before hands nothing over
+        Shared& s = shared();
+        std::lock_guard lk(s.m);
+        const size_t width = size_t(x2 - x1 + 1);
+        for (int y = y1; y <= y2; ++y) {
+            const size_t at = size_t(y) * kScreenW + size_t(x1);
+            std::memcpy(&s.latest[at], shown + at, width * sizeof(uint32_t));
+        }
+        const bool wasTaken = s.untaken.empty();
+        s.untaken.add(x1, y1, x2, y2);
+        if (wasTaken) wake_window();
+    }
+
+    // A shown page written outside a page copy: compared whole with the frame before.
     void present(const uint32_t* shown) override {
         Shared& s = shared();
         std::lock_guard lk(s.m);

@@ -4,7 +4,8 @@
 # out of the game, end at a key press after the end prompt (not at a mouse press), and end at
 # once when its window is closed. Then the game itself is clicked from its title through the
 # start menu, the era and the kingdom choice to the first turn of a new game, each screen
-# checked against the game's own pictures.
+# checked against the game's own pictures; there it works with its first member in its first
+# city, to the last message, and saves through the system menu into slot 1, which is read back.
 # Usage: window_smoke.sh BUILD_DIR. Captures are kept in BUILD_DIR/window_smoke/.
 set -uo pipefail
 
@@ -25,10 +26,14 @@ rm -rf "$out"
 mkdir -p "$out"
 xvfb_pid=""
 demo_pid=""
+# The game saves into the build's slot 1: it is put back as it was.
+slot="$build/Tolvaranth/Save/Save001"
+restore_slot() { [ -f "$out/Save001.before" ] && cp "$out/Save001.before" "$slot"; }
 cleanup() {
   [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  restore_slot
 }
 trap cleanup EXIT
 
@@ -59,7 +64,7 @@ count() { "$check" "$out/last.xwd" count "$@"; }
 await() {
   local what="$1"; shift
   for _ in $(seq 200); do
-    capture && "$@" && return 0
+    capture && "$@" && { echo "$SECONDS s: $what" >&2; return 0; }
     sleep 0.1
   done
   fail "$what"
@@ -200,8 +205,90 @@ hover 150 515
 await "the pointer lights the Work button" differs 112 496 203 537 first_turn
 hover 700 450
 await "the Work button goes back as it was" same 112 496 203 537 first_turn
+# ---- one command to its end: Work, the first worker, the first city ------------------------
+cmd1="InGame/Cmd1"
+dialog() { shows 223 243 "$cmd1/Dialog1-$1" 75; }
+message() { shows 262 279 "$cmd1/MsgBox1-$1" 75; }
+# Back on the turn, the command bar drawn again with Work greyed as used.
+used_work() {
+  shows 208 496 "InGame/CmdButtons/status 1/CmdButton 2.png" 95 && differs 112 496 203 537 first_turn
+}
+# The work's later screens: the worker's words (dialog 3, 4 or 5, much alike), then the outcome
+# and the gains (messages 1 to 4, one place), each waiting for a click; the command ends with
+# its button shown as used.
+work_screen() {
+  local k
+  for k in 5 4 3; do dialog "$k" && { echo D; return; }; done
+  for k in 1 2 3 4; do message "$k" && { echo M; return; }; done
+  used_work && { echo done; return; }
+  echo none
+}
+press 157 516  # Work
+await "the work's first dialog is shown" dialog 1
+press 400 300
+await "the worker list is shown" shows 97 150 "$cmd1/Cmd1Win1" 60
+keep workers
+hover 361 247
+await "the pointer lights the first worker's row" differs 123 238 600 256 workers
+"$check" "$out/last.xwd" png "$out/game_workers.png"
+press 361 247
+await "the work's second dialog is shown" dialog 2
+press 400 300
+await "the city list is shown" shows 250 150 "$cmd1/Cmd1Win2" 60
+keep cities
+hover 388 247
+await "the pointer lights the first city's row" differs 276 238 501 256 cities
+"$check" "$out/last.xwd" png "$out/game_cities.png"
+press 388 247
+seen=""
+for step in $(seq 8); do
+  await "a dialog or message of the work" eval 'screen=$(work_screen); [ "$screen" != none ]'
+  [ "$screen" = done ] && break
+  seen="$seen $screen"
+  "$check" "$out/last.xwd" png "$out/game_work_$step.png"
+  keep work_step
+  press 400 300
+  # The next one stands in the same place: wait until the box shows something else.
+  await "the work's dialog or message closes" eval '[ "$(differ 223 243 575 355 work_step)" -gt 0 ]'
+done
+[ "$screen" = done ] || fail "the work command did not end (seen:$seen)"
+[[ "$seen" == " D M"* ]] || fail "the work showed no words and outcome (seen:$seen)"
+hover 700 450
+sleep 0.3
+capture
+"$check" "$out/last.xwd" png "$out/game_after_work.png"
+[ "$(differ 60 146 150 162 first_turn)" -gt 0 ] || fail "the kingdom's money did not change on screen"
+
+# ---- the save through the system menu, read back from slot 1 ---------------------------------
+[ -f "$slot" ] && cp "$slot" "$out/Save001.before"
+press 221 157  # Sys
+await "the system menu opens" shows 203 168 System/SysMenu 60
+keep sys_menu
+hover 239 201
+await "the pointer lights Save" differs 206 192 272 210 sys_menu
+press 239 201
+await "the save window opens" shows 145 204 System/SaveWin 40
+press 398 281  # slot 1 (its bar does not light under the pointer)
+await "the save is confirmed" shows 349 279 System/SaveOver 90
+"$check" "$out/last.xwd" png "$out/game_saved.png"
+press 400 300
+hover 700 450
+await "the turn goes on after the save" eval '! shows 349 279 System/SaveOver 90 && used_work'
+# The save: year, month, the player's kingdom, ..., eight values per kingdom (money the 4th),
+# and near the end the twelve enabled flags, the twelve used flags and the era.
+mapfile -t values < <(tr -d '\r' <"$slot" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -v '^$')
+restore_slot
+n=${#values[@]}
+[ "$n" -gt 40 ] || fail "slot 1 holds only $n values"
+[ "${values[0]}" != 0 ] || fail "slot 1 still starts with 0"
+pk=${values[2]}
+money=${values[$((10 + 8 * (pk - 1) + 3))]}
+[ "${values[$((n - 25))]}" = 0 ] || fail "the saved game still offers Work (enabled ${values[$((n - 25))]})"
+[ "${values[$((n - 13))]}" = 1 ] || fail "the saved game does not count Work as done (done ${values[$((n - 13))]})"
+awk -v m="$money" 'BEGIN { exit !(m + 0 > 0) }' || fail "the saved kingdom $pk has money $money"
+echo "saved: kingdom $pk, money $money"
+
 grep -q "Unhandled Error" "$out/game.log" && fail "the game raised an error report: $(grep -m1 'Unhandled Error' "$out/game.log")"
-# The first turn of a new game, the pointer away from every button: commands start from here.
 kill "$demo_pid" 2>/dev/null
 wait "$demo_pid" 2>/dev/null
 demo_pid=""
