@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/fresh_run.h"
 #include "support/solid_picture.h"
 
 namespace lt {
@@ -18,9 +19,7 @@ void SolidWindow(const lists::Window& w) {
 }  // namespace
 
 void FreshWindows() {
-    script::install(TOL_BUILD_DIR);
-    ClearGameState();
-    G.ScreenImage = rt_screen_create();
+    testsupport::FreshRun();
     for (const lists::Window* w :
          {&lists::kGeShaListWin, &lists::kCmd1GeShaWin, &lists::kCmd6GeShaWin, &lists::kCityListWin,
           &lists::kCmd1CityWin, &lists::kCmd11CityWin, &lists::kKingdomListWin, &lists::kCmd2KingdomWin,

@@ -1,13 +1,13 @@
 #include "computer/cpu_fixture.h"
 
+#include "support/fresh_run.h"
+
 namespace cputest {
 
 void SmallWorld() {
-    script::install(TOL_BUILD_DIR);
+    testsupport::FreshRun();
     script::set_frame_limit(50000);
     script::set_time_limit(2000);
-    ClearGameState();
-    G.ScreenImage = rt_screen_create();
     G.PlayerKingdom = 1;
     G.PlayerKing = 1;
     G.TurnKingdom = 2;

@@ -12,15 +12,11 @@
 #include "platform/scripted.h"
 #include "state/routines.h"
 #include "state/state.h"
+#include "support/fresh_run.h"
 
 namespace flowtest {
 
-// A fresh scripted backend in the build folder, a zeroed state and a screen; no pictures.
-inline void FreshRun() {
-    script::install(TOL_BUILD_DIR);
-    ClearGameState();
-    G.ScreenImage = rt_screen_create();
-}
+using testsupport::FreshRun;
 
 inline std::string GameFolder() { return std::string(TOL_BUILD_DIR) + "/Tolvaranth"; }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/fresh_run.h"
 #include "support/shots.h"
 
 namespace cmdtest {
@@ -9,12 +10,6 @@ namespace cmdtest {
 namespace {
 
 struct Done {};
-
-void Fresh() {
-    script::install(TOL_BUILD_DIR);
-    ClearGameState();
-    G.ScreenImage = rt_screen_create();
-}
 
 void MakeGeSha(int g, int kingdom, int idKind, int city, int loyalty) {
     GeShaRecord& s = G.GeSha[g];
@@ -36,7 +31,7 @@ void MakeGeSha(int g, int kingdom, int idKind, int city, int loyalty) {
 }  // namespace
 
 void SmallWorld() {
-    Fresh();
+    testsupport::FreshRun();
     G.Era = 1;
     G.PlayerKingdom = 1;
     G.PlayerKing = 1;

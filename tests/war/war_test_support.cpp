@@ -1,5 +1,7 @@
 #include "war/war_test_support.h"
 
+#include "support/fresh_run.h"
+
 namespace wartest {
 
 namespace {
@@ -110,11 +112,9 @@ std::vector<std::string> Driver::Sequence() const {
 int CityX(int c) { return 110 + 40 * (c - 1); }
 
 void FreshWorld() {
-    script::install(TOL_BUILD_DIR);
+    testsupport::FreshRun();
     script::set_frame_limit(30000);
     script::set_time_limit(1200);
-    ClearGameState();
-    G.ScreenImage = rt_screen_create();
 
     G.PlayerKingdom = 1;
     G.TurnKingdom = 1;
