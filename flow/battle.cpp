@@ -337,13 +337,6 @@ void RunPlayerBattle() {
         ChooseFighters();
         while (FightRound()) {
         }
-        if (G.AtkAlive == 0) {
-            AttackersBeaten();
-            return;
-        }
-        if (G.DefAlive == 0) {
-            DefendersBeaten();
-            return;
-        }
+        // The next pass recounts both sides: a fighter who went out is no longer fit.
     }
 }
