@@ -17,7 +17,7 @@ void DrawKingdomList(const lists::Window& w, const KingdomColumns& c) {
         const int y = w.RowTop(q - shown.first);
         const int k = G.KingdomList[q].Id;
         const KingdomRecord& kd = G.Kingdom[k];
-        ui::Put(c.flag, y, G.PicFlag[k], 28, 15);
+        ui::PutFlag(c.flag, y, k);
         ui::PutBelongTo(c.name, y, 1, k);
         ui::PutGsName(c.king, y, 1, kd.King);
         if (c.loyalty >= 0) ui::PrintInt(c.loyalty, y, G.GeSha[kd.King].Loyalty);

@@ -113,8 +113,4 @@ struct Shown {
 };
 Shown ShownRows(int tableHi);
 
-// Text colours: white is the colour in force outside a picked row.
-void SetWhite();
-void SetPink();
-
 }  // namespace lists

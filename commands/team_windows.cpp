@@ -6,14 +6,13 @@
 #include "flow/battle.h"
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
 
 namespace team {
 
 void DrawRow(int g, int y, int set) {
     const geo::TeamColumns& c = geo::kTeamCols;
     const GeShaRecord& s = G.GeSha[g];
-    war::PutSized(c.name, y, G.PicGsName[set][g], geo::kTeamNameW, geo::kTeamNameH);
+    ui::PutGsName(c.name, y, set, g);
     ui::PrintInt(c.age, y, s.Age);
     if (g != G.PlayerKing) ui::PrintInt(c.loyalty, y, s.Loyalty);
     if (g == G.PlayerKing) rt_print_string(c.kingDashes, y, "--");
@@ -22,12 +21,8 @@ void DrawRow(int g, int y, int set) {
     ui::PrintReal(c.ability1, y, s.Ability[1]);
     ui::PrintReal(c.ability2, y, s.Ability[2]);
     ui::PrintReal(c.ability3, y, s.Ability[3]);
-    for (int k = 1; k <= 9; ++k) {
-        // Only a flag of 1 shows the skill as had; the icon table holds 0 and 1.
-        const int had = s.Skill[k] == 1 ? 1 : 0;
-        war::PutSized(c.skill1 + c.skillStep * (k - 1), y, G.PicStudy[set][had], geo::kSkillIconW,
-                      geo::kSkillIconH);
-    }
+    for (int k = 1; k <= 9; ++k)
+        ui::PutSkillIcon(c.skill1 + c.skillStep * (k - 1), y, set, s.Skill[k]);
 }
 
 }  // namespace team
@@ -40,17 +35,17 @@ bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
 // pointer (only while the window follows it) and the rows, pink for a picked row.
 void DrawTeamWindow(Pic window) {
     if (G.HoverOn == 1) G.ListSel = 0;
-    war::PutIn(geo::kTeamWin, window);
+    ui::PutIn(geo::kTeamWin, window);
     const bool scrolls = G.ListCount >= 11;
-    if (scrolls && G.ListFirst >= 2) war::PutIn(geo::kTeamUpArrow, G.PicUpArrow);
-    if (scrolls && G.ListLast < G.ListCount) war::PutIn(geo::kTeamDownArrow, G.PicDownArrow);
+    if (scrolls && G.ListFirst >= 2) ui::PutIn(geo::kTeamUpArrow, G.PicUpArrow);
+    if (scrolls && G.ListLast < G.ListCount) ui::PutIn(geo::kTeamDownArrow, G.PicDownArrow);
 
     if (G.HoverOn == 1) {
         for (int k = 0; k < geo::kTeamWinRows; ++k) {
             const Rect box = geo::TeamWinBox(k);
             if (MouseIn(box) && G.ListCount >= k + 1) {
                 G.ListSel = static_cast<Int>(G.ListFirst + k);
-                war::PutIn(box, G.PicCmd4Bar);
+                ui::PutIn(box, G.PicCmd4Bar);
             }
         }
     }
@@ -63,11 +58,11 @@ void DrawTeamWindow(Pic window) {
         const ListEntry& row = G.GeShaList[p];
         if (!IsGeSha(row.Id)) continue;
         const bool picked = row.Picked == 1;
-        if (picked) team::SetPink();
-        else team::SetWhite();
+        if (picked) ui::SetPinkText();
+        else ui::SetWhiteText();
         team::DrawRow(row.Id, geo::TeamWinRowTop(k), picked ? 2 : 1);
     }
-    team::SetWhite();
+    ui::SetWhiteText();
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void DrawTeamWindow(Pic window) {
 // The bare map behind it: no kingdom panel, no command buttons and no marks.
 void DrawAttackTeamWin() {
     PollMouse();
-    war::DrawMapWithFlags();
+    DrawMapBase();
     DrawSeasonBar();
     DrawTeamWindow(G.PicCmd4Win1);
 }

@@ -20,7 +20,6 @@ struct TeamColumns {
     int name, age, loyalty, kingDashes, hp, fatigue, ability1, ability2, ability3, skill1, skillStep;
 };
 inline constexpr TeamColumns kTeamCols{54, 140, 177, 185, 214, 251, 288, 325, 365, 402, 37};
-inline constexpr int kTeamNameW = 115, kTeamNameH = 15, kSkillIconW = 35, kSkillIconH = 15;
 
 }  // namespace geo
 
@@ -29,8 +28,5 @@ namespace team {
 // One team member's row with its top at y, in the text colour set now and the name and icon
 // pictures of colour set `set`. The player's king shows two dashes for her loyalty.
 void DrawRow(int g, int y, int set);
-
-inline void SetWhite() { rt_set_color(rt_make_color_rgb(255, 255, 255)); }
-inline void SetPink() { rt_set_color(rt_make_color_rgb(207, 117, 170)); }
 
 }  // namespace team

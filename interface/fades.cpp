@@ -7,15 +7,13 @@ namespace {
 void DrawFadeFrame(int alpha) {
     switch (G.FadeScreen) {
     case 1:
-        DrawMap();
-        DrawKingdomPanel();
-        DrawSeasonBar();
+        DrawMapScreen();
         break;
     case 2:
-        ui::Put(0, 0, G.PicStartBG, 799, 599);
+        ui::PutIn(geo::kFullScreen, G.PicStartBG);
         break;
     case 3:
-        ui::Put(0, 0, G.PicTitle, 799, 599);
+        ui::PutIn(geo::kFullScreen, G.PicTitle);
         break;
     default:  // no caller asks for another screen: the black box goes over the page as it is
         break;

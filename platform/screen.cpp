@@ -247,8 +247,8 @@ void rt_internal::note_print(int x, int y, std::string_view text, uint32_t argb)
     if (g_noted) g_noted->push_back({true, x, y, 0, 0, 0, std::string(text), argb});
 }
 
-void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
-    if (g_noted) [[unlikely]] g_noted->push_back({false, x, y, pic, w, h, {}, 0});
+void rt_put_image(int x, int y, int32_t pic, int lastX, int lastY, RtLoc where) {
+    if (g_noted) [[unlikely]] g_noted->push_back({false, x, y, pic, lastX, lastY, {}, 0});
     if (pic == 0) return;  // never loaded: nothing to draw, nothing to report
     const Picture* p = picture(pic);
     if (!p) {
@@ -256,8 +256,8 @@ void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
         return;
     }
     // Source columns [sx0, sx1) and rows [sy0, sy1) that land on the page.
-    long sx1 = std::min<long>(static_cast<long>(w) + 1, p->w);
-    long sy1 = std::min<long>(static_cast<long>(h) + 1, p->h);
+    long sx1 = std::min<long>(static_cast<long>(lastX) + 1, p->w);
+    long sy1 = std::min<long>(static_cast<long>(lastY) + 1, p->h);
     long sx0 = std::max<long>(0, -static_cast<long>(x));
     long sy0 = std::max<long>(0, -static_cast<long>(y));
     sx1 = std::min<long>(sx1, static_cast<long>(kScreenW) - x);

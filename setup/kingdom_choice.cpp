@@ -33,24 +33,24 @@ void DrawSelectTheKingWin() {
         const int y = layout::KingdomRow(pos - first).y1 + 2;
         const int k = G.KingdomList[pos].Id;
         const KingdomRecord& K = G.Kingdom[k];
-        rt_put_image(col.flag, y, G.PicFlag[k], 28, 15);
-        rt_put_image(col.kingdom, y, G.PicBelongTo[1][k], 64, 14);
-        rt_put_image(col.king, y, G.PicGsName[1][K.King], 114, 14);
+        ui::PutFlag(col.flag, y, k);
+        ui::PutBelongTo(col.kingdom, y, 1, k);
+        ui::PutGsName(col.king, y, 1, K.King);
         rt_print_string(col.cities, y, rt_str_integer(K.CityCount));
         rt_print_string(col.gesha, y, rt_str_integer(K.GeShaCount));
         rt_print_string(col.money, y, rt_str_double(K.Money));
         if (K.Ally == 0)
             rt_print_string(col.ally, y, "------");
         else
-            rt_put_image(col.ally, y, G.PicBelongTo[1][K.Ally], 64, 14);
+            ui::PutBelongTo(col.ally, y, 1, K.Ally);
     }
 
     // The hovered kingdom's cities, then the chosen one's (twice when they are the same).
     const int hovered = G.KingdomList[G.ListSel].Id;
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& C = G.City[c];
-        if (C.Owner == hovered && hovered != 0) rt_put_image(C.EraMarkX, C.EraMarkY, G.PicMark[5], 34, 21);
+        if (C.Owner == hovered && hovered != 0) ui::PutMark(C.EraMarkX, C.EraMarkY, 5);
         if (C.Owner == G.PlayerKingdom && G.PlayerKingdom != 0)
-            rt_put_image(C.EraMarkX, C.EraMarkY, G.PicMark[5], 34, 21);
+            ui::PutMark(C.EraMarkX, C.EraMarkY, 5);
     }
 }

@@ -2,8 +2,9 @@
 // still able to fight, one row each, from which he picks the next fighter. ListSel is the row
 // under the pointer; the fighter is ShownTeam(ListSel).
 #include "commands/team_windows.h"
+#include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
+#include "war/war_geometry.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void DrawFighterList(const Table<Int, 3>& team) {
     PollMouse();
     DrawWarScreen();
     if (G.HoverOn == 1) G.ListSel = 0;
-    war::PutIn(geo::kFighterListWin, G.PicCmd4Win2);
+    ui::PutIn(geo::kFighterListWin, G.PicCmd4Win2);
 
     G.ListCount = 0;
     for (int s = 1; s <= 3; ++s)
@@ -24,7 +25,7 @@ void DrawFighterList(const Table<Int, 3>& team) {
             const Rect box = geo::FighterListBox(k);
             if (MouseIn(box) && G.ListCount >= k) {
                 G.ListSel = static_cast<Int>(k);
-                war::PutIn(box, G.PicCmd4Bar);
+                ui::PutIn(box, G.PicCmd4Bar);
             }
         }
     }
@@ -35,7 +36,7 @@ void DrawFighterList(const Table<Int, 3>& team) {
         const int g = G.ShownTeam[i];
         if (!Fit(g)) continue;
         ++row;
-        war::SetWhiteText();
+        ui::SetWhiteText();
         team::DrawRow(g, geo::FighterListRowTop(row), 1);
     }
 }

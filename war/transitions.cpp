@@ -3,19 +3,11 @@
 // with the message of the outcome. No input is read until a message box opens.
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
 
 namespace {
 
 using ui::Dialog;
 using ui::Message;
-
-// The map screen of the transitions: no command buttons and no city label.
-void DrawMapScreen() {
-    DrawMap();
-    DrawKingdomPanel();
-    DrawSeasonBar();
-}
 
 void DrawFrame(void (*screen)(), int level) {
     screen();
@@ -35,6 +27,7 @@ void FadeInPass(void (*screen)()) {
 
 }  // namespace
 
+// The map screen of the transitions has no command buttons and no city label.
 void FadeMapToWar() {
     FadeOutPass(DrawMapScreen);
     Pause1500ms();
