@@ -27,6 +27,9 @@ inline bool MouseIn(const Rect& r) {
 
 namespace geo {
 
+// The box a city is pointed at by, on the in-game map.
+constexpr Rect CityHitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.HitX2, c.HitY2}; }
+
 // The pictures drawn at many places, by their true sizes.
 inline constexpr Size kFlag{29, 16};
 inline constexpr Size kFace{64, 80};

@@ -88,6 +88,10 @@ inline void PutCityLabel(int c, RtLoc where = RtLoc::current()) {
 inline void SetWhiteText() { rt_set_color(rt_make_color_rgb(255, 255, 255)); }
 inline void SetPinkText() { rt_set_color(rt_make_color_rgb(207, 117, 170)); }
 
+// 52 frames of `screen` under a black box growing opaque, or fading away.
+void FadeToBlack(void (*screen)());
+void FadeFromBlack(void (*screen)());
+
 // A yes/no question: each frame draws `behind` (which polls the mouse; the in-game screen
 // unless told otherwise), then `question`, and shows the page, until the left button is held
 // on yes (true) or no (false). The right button does nothing; the caller does what follows.

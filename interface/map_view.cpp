@@ -46,7 +46,7 @@ void DrawCityHover() {
     const int ally = G.Kingdom[G.PlayerKingdom].Ally;
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
-        if (!MouseIn(Rect{city.HitX1, city.HitY1, city.HitX2, city.HitY2})) continue;
+        if (!MouseIn(geo::CityHitBox(city))) continue;
         ui::PutCityLabel(c);
         if (c == kingCity) continue;
         if (ally != 0 && city.Owner == ally) continue;

@@ -36,9 +36,9 @@ void DrawSelectTheKingWin() {
         ui::PutFlag(col.flag, y, k);
         ui::PutBelongTo(col.kingdom, y, 1, k);
         ui::PutGsName(col.king, y, 1, K.King);
-        rt_print_string(col.cities, y, rt_str_integer(K.CityCount));
-        rt_print_string(col.gesha, y, rt_str_integer(K.GeShaCount));
-        rt_print_string(col.money, y, rt_str_double(K.Money));
+        ui::PrintInt(col.cities, y, K.CityCount);
+        ui::PrintInt(col.gesha, y, K.GeShaCount);
+        ui::PrintReal(col.money, y, K.Money);
         if (K.Ally == 0)
             rt_print_string(col.ally, y, "------");
         else

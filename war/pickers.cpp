@@ -28,8 +28,6 @@ bool QualifiesAsStart(int c) {
     return false;
 }
 
-Rect HitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.HitX2, c.HitY2}; }
-
 // The map screen of both steps, with the step's prompt along the bottom edge.
 void DrawPickerMap(Pic prompt) {
     DrawMapBase();
@@ -47,7 +45,7 @@ void PickStartPoint() {
     DrawPickerMap(G.PicStartPointMsg);
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
-        if (!MouseIn(HitBox(city))) continue;
+        if (!MouseIn(geo::CityHitBox(city))) continue;
         ui::PutCityLabel(c);
         if (QualifiesAsStart(c)) {
             ui::PutMark(city, 1);
@@ -77,7 +75,7 @@ void PickAtkPoint() {
     }
 
     for (int c = 1; c <= kCities; ++c) {
-        if (!MouseIn(HitBox(G.City[c]))) continue;
+        if (!MouseIn(geo::CityHitBox(G.City[c]))) continue;
         ui::PutCityLabel(c);
         for (int j = 1; j <= 6 && started; ++j)
             if (start.Neighbour[j] == c && Attackable(c)) G.TargetCity = static_cast<Int>(c);
