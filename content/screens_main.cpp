@@ -97,6 +97,7 @@ static Names load_names(const Context& ctx) {
         n.eraYears[e] = std::to_string(wd.eras[size_t(e)].year);
     }
     for (int k = 1; k <= kKingdoms; ++k) n.kingdomColours.push_back(wd.kingdoms[size_t(k)].colours);
+    n.reach = name_reach(wd);
     return n;
 }
 

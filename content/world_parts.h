@@ -21,6 +21,13 @@ void write_labels(const World& w, const std::string& root);
 void write_seasons(const std::string& root);
 void write_stories(const World& w, const std::string& root);
 
+// How far right of its picture's left edge the widest name of each kind reaches: the room the
+// screens leave where the game prints such names over their pictures.
+struct NameReach {
+    int name = 0, kingdom = 0, city = 0, skill = 0;
+};
+NameReach name_reach(const World& w);
+
 // A flag of kingdom k (29x16); also used by the screens.
 Image flag_image(const World& w, int k);
 // A face (64x80) of GeSha g; `era` > 0 picks the era's look of the one whose face changes.

@@ -33,15 +33,31 @@ TextStyle name_style(int set) {
     return st;
 }
 
-// A transparent picture holding one line of text, left-aligned, shrunk to fit `maxWidth`.
-Image text_picture(int w, int h, const std::string& text, TextStyle st, int maxWidth, int align = 0) {
-    Image img(w, h);
+// The text pictures of names: their size and the width their text is shrunk to fit.
+struct TextPictureSize {
+    int w, h, maxWidth;
+};
+constexpr TextPictureSize kNamePicture{115, 15, 64}, kCityPicture{145, 15, 140}, kKingdomPicture{65, 15, 63},
+                          kRankPicture{35, 15, 33}, kSkillPicture{35, 15, 34};
+
+TextStyle fitted_style(const std::string& text, TextStyle st, int maxWidth) {
     st.size = fit_size(text, st, maxWidth, 7.0f);
-    int th = text_height(st);
-    int y = std::max(0, (h - th) / 2);
-    int x = align == 1 ? w / 2 : 1 + (st.outline ? 1 : 0);
-    draw_text(img, x, y, text, st, align);
+    return st;
+}
+int text_left(const TextStyle& st) { return 1 + (st.outline ? 1 : 0); }
+
+// A transparent picture holding one line of text, left-aligned, shrunk to fit.
+Image text_picture(TextPictureSize size, const std::string& text, const TextStyle& style) {
+    Image img(size.w, size.h);
+    TextStyle st = fitted_style(text, style, size.maxWidth);
+    draw_text(img, text_left(st), std::max(0, (size.h - text_height(st)) / 2), text, st);
     return img;
+}
+
+// How far from the picture's left edge its text reaches.
+int text_reach(TextPictureSize size, const std::string& text, const TextStyle& style) {
+    TextStyle st = fitted_style(text, style, size.maxWidth);
+    return text_left(st) + text_width(text, st);
 }
 
 // Flags are drawn four times larger and scaled down, so small emblems stay smooth.
@@ -197,9 +213,20 @@ void write_flags(const World& w, const std::string& root) {
 void write_name_pictures(const World& w, const std::string& root, int era) {
     for (int set = 1; set <= 3; ++set)
         for (int g = 1; g <= kGeShaPictures; ++g) {
-            Image img = text_picture(115, 15, w.gesha[g].name_in(era), name_style(set), 64);
+            Image img = text_picture(kNamePicture, w.gesha[g].name_in(era), name_style(set));
             write_png(root, "Pics\\Chars\\GS-names\\time" + n(era) + "\\color" + n(set) + "\\GS" + n(g) + ".png", img);
         }
+}
+
+NameReach name_reach(const World& w) {
+    NameReach r;
+    const TextStyle st = name_style(2);
+    for (int era = 1; era <= kEras; ++era)
+        for (int g = 1; g <= kGeShaPictures; ++g) r.name = std::max(r.name, text_reach(kNamePicture, w.gesha[g].name_in(era), st));
+    for (int k = 1; k <= kKingdoms; ++k) r.kingdom = std::max(r.kingdom, text_reach(kKingdomPicture, w.kingdoms[k].name, st));
+    for (int i = 1; i <= kCities; ++i) r.city = std::max(r.city, text_reach(kCityPicture, w.cities[i].name, st));
+    for (int s = 1; s <= 9; ++s) r.skill = std::max(r.skill, text_reach(kSkillPicture, w.skills[s].name, st));
+    return r;
 }
 
 void write_labels(const World& w, const std::string& root) {
@@ -207,16 +234,16 @@ void write_labels(const World& w, const std::string& root) {
         const std::string c = "\\color" + n(set);
         for (int i = 1; i <= kCities; ++i)
             write_png(root, "Pics\\Chars\\City-names" + c + "\\CITY" + n(i) + ".png",
-                      text_picture(145, 15, w.cities[i].name, name_style(set), 140));
+                      text_picture(kCityPicture, w.cities[i].name, name_style(set)));
         for (int k = 0; k <= kKingdoms; ++k) {
             TextStyle st = name_style(set);
             if (k == 0) st.font = Font::SansCondensed;
             write_png(root, "Pics\\Chars\\Belongto" + c + "\\FA" + n(k) + ".png",
-                      text_picture(65, 15, k ? w.kingdoms[k].name : w.noKingdom, st, 63));
+                      text_picture(kKingdomPicture, k ? w.kingdoms[k].name : w.noKingdom, st));
         }
         for (int r = 0; r <= 2; ++r)
             write_png(root, "Pics\\Chars\\IDs" + c + "\\ID" + n(r) + ".png",
-                      text_picture(35, 15, w.ranks[r], name_style(set), 33));
+                      text_picture(kRankPicture, w.ranks[r], name_style(set)));
         // Skill flags in lists: a filled gem for a skill held, a hollow ring for one lacking.
         uint32_t col = set == 2 ? kPink : kWhite;
         for (int has = 0; has <= 1; ++has) {
@@ -235,7 +262,7 @@ void write_labels(const World& w, const std::string& root) {
     }
     for (int s = 1; s <= 9; ++s)
         write_png(root, "Pics\\Chars\\Skill-names\\skill" + n(s) + ".png",
-                  text_picture(35, 15, w.skills[s].name, name_style(2), 34));
+                  text_picture(kSkillPicture, w.skills[s].name, name_style(2)));
     // Skill labels of the detail card: a badge per skill, tinted by its ability (studies gold).
     const uint32_t tint[4] = {rgb(170, 130, 40), rgb(168, 52, 70), rgb(48, 92, 168), rgb(46, 130, 84)};
     for (int s = 1; s <= 12; ++s) {
