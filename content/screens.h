@@ -104,9 +104,6 @@ void lantern(Image& img, float cx, float cy, float s, uint32_t colour);
 // A burst of fireworks at (cx, cy).
 void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t seed);
 
-// Box-filters an image drawn `factor` times larger down to its size (alpha-weighted).
-Image downsample(const Image& big, int factor);
-
 // A deterministic pseudo-random sequence for scene layouts.
 struct Rng {
     uint64_t s;

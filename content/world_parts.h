@@ -33,9 +33,6 @@ Image flag_image(const World& w, int k);
 // A face (64x80) of GeSha g; `era` > 0 picks the era's look of the one whose face changes.
 Image face_image(const World& w, int g, int era = 0);
 
-// Averages s x s blocks (alpha-weighted): shapes drawn large come out smooth.
-Image downscale(const Image& big, int s);
-
 // Music\Haru.mp3.
 void write_music(const std::string& root);
 

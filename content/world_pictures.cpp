@@ -169,25 +169,6 @@ void flag_emblem(Image& f, const Kingdom& k) {
 
 }  // namespace
 
-Image downscale(const Image& big, int s) {
-    Image out(big.w / s, big.h / s);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) {
-            double a = 0, r = 0, g = 0, b = 0;
-            for (int yy = 0; yy < s; ++yy)
-                for (int xx = 0; xx < s; ++xx) {
-                    uint32_t c = big.at(x * s + xx, y * s + yy);
-                    double al = (c >> 24) / 255.0;
-                    a += al, r += al * ((c >> 16) & 255), g += al * ((c >> 8) & 255), b += al * (c & 255);
-                }
-            if (a <= 0) continue;
-            auto ch = [&](double v) { return uint32_t(std::clamp(std::lround(v / a), 0L, 255L)); };
-            uint32_t alpha = uint32_t(std::lround(a / (s * s) * 255.0));
-            out.at(x, y) = (alpha << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
-        }
-    return out;
-}
-
 Image flag_image(const World& w, int k) {
     Image big(kFlagW * kS, kFlagH * kS);
     flag_field(big, w.kingdoms[k]);
