@@ -218,7 +218,7 @@ void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t
     Rng rng(seed);
     int rays = 18 + rng.pick(0, 10);
     for (int i = 0; i < rays; ++i) {
-        float a = i * 6.2831853f / rays + rng.range(-0.08f, 0.08f);
+        float a = i * 2 * kPi / rays + rng.range(-0.08f, 0.08f);
         float len = r * rng.range(0.75f, 1.0f);
         float x0 = cx + std::cos(a) * r * 0.18f, y0 = cy + std::sin(a) * r * 0.18f;
         float x1 = cx + std::cos(a) * len, y1 = cy + std::sin(a) * len + r * 0.08f;

@@ -8,7 +8,6 @@ namespace content::screens {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 struct Side {
     uint32_t robe, robeDark, trim, gauge1, gauge2;

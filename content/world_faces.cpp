@@ -223,7 +223,7 @@ void accessory(Pen& p, const Look& l, uint32_t seed) {
         case 1: {  // flower pin
             float fx = 44, fy = top + 5;
             for (int i = 0; i < 5; ++i) {
-                float a = i * 1.2566f;
+                float a = i * 1.2566f;  // a fifth of a turn, rounded as the faces were first drawn
                 p.ellipse(fx + std::cos(a) * 2.2f, fy + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 236, 240));
             }
             p.ellipse(fx, fy, 1.1f, 1.1f, gold);

@@ -211,7 +211,7 @@ std::pair<float, float> compass_spot(const Geography& g) {
             if (y < kMapY + 30) continue;
             bool open = true;
             for (int a = 0; a < 8 && open; ++a)
-                open = g.coast(x + 22 * std::cos(a * 0.785f), y + 22 * std::sin(a * 0.785f)) > 4.0f;
+                open = g.coast(x + 22 * std::cos(a * kPi / 4), y + 22 * std::sin(a * kPi / 4)) > 4.0f;
             if (open && g.coast(x, y) > 4.0f) return {x, y};
         }
     return {float(kMapX + kMapW - 40), float(kMapY + kMapH - 34)};
@@ -270,7 +270,7 @@ void draw_compass(Image& img, float cx, float cy, float r) {
     fill_ellipse(img, cx, cy, r + 2, r + 2, argb(70, 255, 255, 255));
     uint32_t ink = rgb(60, 48, 36), pale = rgb(236, 226, 200);
     for (int i = 0; i < 4; ++i) {
-        float a = float(i) * 3.14159265f / 2, ca = std::cos(a), sa = std::sin(a);
+        float a = float(i) * kPi / 2, ca = std::cos(a), sa = std::sin(a);
         float px = -sa, py = ca;
         fill_polygon(img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx + px * r * 0.22f, cy + py * r * 0.22f}}, ink);
         fill_polygon(img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx - px * r * 0.22f, cy - py * r * 0.22f}}, pale);

@@ -89,6 +89,7 @@ void flag_field(Image& f, const Kingdom& k) {
         frame_rect(f, 0, 0, W - 1, H - 1, b, H / 7);
     } else if (d == "wave") {
         std::vector<std::pair<float, float>> pts;
+        // Two waves across the cloth; the rounded turn keeps the flags as first drawn.
         for (int x = 0; x <= W; x += 2) pts.push_back({float(x), H * 0.55f + std::sin(x * 6.2832f / (W / 2.0f)) * H * 0.1f});
         pts.push_back({float(W), float(H)});
         pts.push_back({0, float(H)});
@@ -125,7 +126,7 @@ void flag_emblem(Image& f, const Kingdom& k) {
         std::vector<std::pair<float, float>> pts, rimPts;
         int points = e == "star" ? 5 : 8;
         for (int i = 0; i < points * 2; ++i) {
-            float a = -3.14159265f / 2 + i * 3.14159265f / points;
+            float a = -kPi / 2 + i * kPi / points;
             float rr = (i % 2 ? (e == "star" ? 0.45f : 0.62f) : 1.0f) * r * 1.15f;
             pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
             rimPts.push_back({cx + std::cos(a) * (rr + 2), cy + std::sin(a) * (rr + 2)});
@@ -160,7 +161,7 @@ void flag_emblem(Image& f, const Kingdom& k) {
         fill_polygon(f, pts, c);
     } else if (e == "flower") {
         for (int i = 0; i < 5; ++i) {
-            float a = i * 6.2832f / 5 - 1.5708f;
+            float a = i * 2 * kPi / 5 - kPi / 2;
             fill_ellipse(f, cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f, r * 0.42f, r * 0.42f, c);
         }
         fill_ellipse(f, cx, cy, r * 0.3f, r * 0.3f, rgb(240, 200, 60));
@@ -297,7 +298,7 @@ void write_seasons(const std::string& root) {
             for (int i = 0; i < 6; ++i) {
                 float x = 152 + float((i * 37) % 26), y = 6 + float((i * 23) % 20);
                 for (int p = 0; p < 5; ++p) {
-                    float a = p * 1.2566f;
+                    float a = p * 1.2566f;  // five petals; rounded as first drawn
                     fill_ellipse(art, x + std::cos(a) * 2.2f, y + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 196, 214));
                 }
                 fill_ellipse(art, x, y, 1.0f, 1.0f, rgb(250, 226, 120));
@@ -305,7 +306,7 @@ void write_seasons(const std::string& root) {
         } else if (s == 2) {  // sun over a field
             fill_ellipse(art, 166, 11, 6, 6, rgb(255, 226, 110));
             for (int i = 0; i < 8; ++i) {
-                float a = i * 0.785f;
+                float a = i * 0.785f;  // eight rays; rounded as first drawn
                 line(art, 166 + std::cos(a) * 8, 11 + std::sin(a) * 8, 166 + std::cos(a) * 11, 11 + std::sin(a) * 11, 1.4f,
                      rgb(255, 226, 110));
             }
@@ -321,7 +322,7 @@ void write_seasons(const std::string& root) {
             for (int i = 0; i < 5; ++i) {
                 float x = 152 + float((i * 31) % 26), y = 6 + float((i * 19) % 20);
                 for (int k = 0; k < 3; ++k) {
-                    float a = k * 1.0472f;
+                    float a = k * kPi / 3;
                     line(art, x - std::cos(a) * 3, y - std::sin(a) * 3, x + std::cos(a) * 3, y + std::sin(a) * 3, 0.9f,
                          rgb(240, 248, 255));
                 }
