@@ -1,10 +1,10 @@
 // Dialog panels, message boxes and question windows, from the tables in content/tables/ui.
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "content/screens.h"
+#include "content/tables.h"
 
 namespace content::screens {
 
@@ -22,37 +22,23 @@ struct Entry {
     }
 };
 
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
 std::vector<Entry> read_table(const std::string& path, const Words& w) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<Entry> out;
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        std::string t = trim(raw);
-        if (t.empty() || t[0] == '#') continue;
-        std::string where = path + ":" + std::to_string(lineNo);
+    for (const TableLine& line : read_table_lines(path)) {
+        std::string t = trim(line.text);
         if (t[0] == '[') {
             size_t close = t.find(']');
-            if (close == std::string::npos) throw std::runtime_error(where + ": expected [id] file");
+            if (close == std::string::npos) line.fail("expected [id] file");
             Entry e;
             e.ids = trim(t.substr(1, close - 1));
             e.file = trim(t.substr(close + 1));
-            e.where = where;
+            e.where = line.where();
             out.push_back(std::move(e));
             continue;
         }
-        if (out.empty()) throw std::runtime_error(where + ": text before the first [id]");
+        if (out.empty()) line.fail("text before the first [id]");
         size_t colon = t.find(':');
-        if (colon == std::string::npos) throw std::runtime_error(where + ": expected key: text");
+        if (colon == std::string::npos) line.fail("expected key: text");
         std::string key = trim(t.substr(0, colon));
         std::string val = w.expand(trim(t.substr(colon + 1)));
         std::string broken;  // " | " in a text is a line break
