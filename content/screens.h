@@ -58,13 +58,6 @@ private:
     Names names_;
 };
 
-// One picture of the screens: its game name and how to draw it.
-struct Picture {
-    std::string name;
-    std::function<Image()> draw;
-};
-using Pictures = std::vector<Picture>;
-
 // ---- Drawing helpers -----------------------------------------------------------------------
 // Text styles of the screens.
 TextStyle ink(float size, Font font = Font::Sans);

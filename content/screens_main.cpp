@@ -94,10 +94,7 @@ void generate_screens(const Context& ctx) {
     add_war(pics, words);
     add_talk(pics, words, ctx.tables);
 
-    parallel_for(int(pics.size()), [&](int i) {
-        const Picture& p = pics[size_t(i)];
-        if (!write_png(ctx.root, p.name, p.draw())) throw std::runtime_error("cannot write " + p.name);
-    });
+    write_pictures(ctx.root, pics);
 }
 
 }  // namespace content

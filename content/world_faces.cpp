@@ -291,14 +291,14 @@ Image face_image(const World& w, int g, int era) {
     return portrait(l, uint32_t(g * 131 + era));
 }
 
-void write_faces(const World& w, const std::string& root, int first, int last) {
-    for (int g = first; g <= last; ++g) {
-        if (g == 100) {
+void add_faces(Pictures& out, const World& w) {
+    for (int g = 1; g <= kGeShaPictures; ++g) {
+        if (g == 100) {  // her face changes with the eras
             for (int e = 1; e <= kEras; ++e)
-                write_png(root, "Pics\\Faces\\Face 100 " + std::to_string(e), face_image(w, 100, e));
+                out.push_back({"Pics\\Faces\\Face 100 " + std::to_string(e), [&w, e] { return face_image(w, 100, e); }});
             continue;
         }
-        write_png(root, "Pics\\Faces\\Face " + std::to_string(g), face_image(w, g));
+        out.push_back({"Pics\\Faces\\Face " + std::to_string(g), [&w, g] { return face_image(w, g); }});
     }
 }
 
