@@ -301,8 +301,11 @@ Image season(int s) {
     gradient_v(img, 0, 0, 183, 31, rgb(30, 26, 34), rgb(14, 12, 18));
     frame_rect(img, 0, 0, 183, 31, rgb(92, 76, 52));
     frame_rect(img, 1, 1, 182, 30, rgb(20, 16, 14));
+    // The year is printed at x 1 (four digits from x 9), the month at x 64 (digits from x 72):
+    // the "/" stands midway between them.
+    constexpr int kYearEnd = 9 + 4 * 8, kMonthStart = 72;
     TextStyle sep{Font::SansBold, 12.0f, rgb(150, 130, 96)};
-    draw_text(img, 54, 9, "/", sep, 1);
+    draw_text(img, (kYearEnd + kMonthStart) / 2, 9, "/", sep, 1);
     // Season panel.
     gradient_v(img, 92, 3, 180, 28, sky[s][0], sky[s][1]);
     frame_rect(img, 91, 2, 181, 29, rgb(10, 8, 8));
