@@ -1,7 +1,9 @@
 // Sound decoding, rate conversion and the silent paths of loading and playing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +239,83 @@ TEST_F(SoundTest, ResamplingKeepsEachChannelApart) {
     RtDecodedSound same = s;
     ASSERT_TRUE(rt_resample_sound(same, 44100));
     EXPECT_EQ(same.samples, s.samples);
+}
+
+// The generated tune's first seconds: real music, cut off mid-frame like a damaged file.
+std::vector<unsigned char> tune_start(size_t bytes) {
+    std::ifstream in(fs::path(TOL_BUILD_DIR) / "Tolvaranth" / "Music" / "Haru.mp3", std::ios::binary);
+    std::vector<unsigned char> out(bytes);
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(bytes));
+    out.resize(size_t(in.gcount()));
+    return out;
+}
+
+// Reads a stream to its end in pieces of uneven sizes, single frames among them.
+std::vector<int16_t> read_all(RtSoundStream& stream, size_t limitFrames) {
+    static const size_t kPieces[] = {1, 4096, 7, 1000, 1, 1, 333, 10000};
+    std::vector<int16_t> out;
+    const size_t ch = size_t(stream.channels());
+    for (size_t i = 0; out.size() / ch < limitFrames; ++i) {
+        size_t want = std::min(kPieces[i % std::size(kPieces)], limitFrames - out.size() / ch);
+        size_t old = out.size();
+        out.resize(old + want * ch);
+        size_t got = stream.read(out.data() + old, want);
+        out.resize(old + got * ch);
+        if (got < want) break;
+    }
+    return out;
+}
+
+TEST_F(SoundTest, StreamGivesTheWholeDecodeAtAnyRate) {
+    std::vector<unsigned char> tune = tune_start(120000);
+    if (tune.size() < 120000) GTEST_SKIP() << "the tune is not generated yet";
+    const std::string mp3 = write("tune.mp3", tune);
+    const std::string ogg = write("six.ogg", silent_ogg(48000, 6, 30));
+    struct Case {
+        std::string path;
+        int rate;
+    };
+    for (const Case& c : {Case{mp3, 44100}, Case{mp3, 48000}, Case{mp3, 32000}, Case{mp3, 22050},
+                          Case{ogg, 48000}, Case{ogg, 44100}}) {
+        SCOPED_TRACE(c.path + " at " + std::to_string(c.rate));
+        RtDecodedSound whole;
+        ASSERT_TRUE(rt_decode_sound_file(c.path, whole));
+        ASSERT_TRUE(rt_resample_sound(whole, c.rate));
+        RtSoundStream stream;
+        ASSERT_TRUE(stream.open(c.path, c.rate));
+        EXPECT_EQ(stream.channels(), whole.channels);
+        std::vector<int16_t> streamed = read_all(stream, size_t(-1) / 4);
+        ASSERT_EQ(streamed.size(), whole.samples.size());
+        EXPECT_TRUE(streamed == whole.samples);
+        int16_t more[4];
+        EXPECT_EQ(stream.read(more, 2), 0u);  // ended for good
+    }
+}
+
+TEST_F(SoundTest, LoopingStreamJoinsItsEndToItsStart) {
+    std::vector<unsigned char> tune = tune_start(60000);
+    if (tune.size() < 60000) GTEST_SKIP() << "the tune is not generated yet";
+    const std::string mp3 = write("tune.mp3", tune);
+    RtDecodedSound once;
+    ASSERT_TRUE(rt_decode_sound_file(mp3, once));
+    ASSERT_EQ(once.rate, 44100);
+    const size_t samples = once.samples.size();
+
+    // At the file's rate the second pass is the first, frame for frame.
+    RtSoundStream stream;
+    ASSERT_TRUE(stream.open(mp3, 44100, true));
+    std::vector<int16_t> looped = read_all(stream, 2 * samples / size_t(once.channels) + 100);
+    ASSERT_EQ(looped.size(), 2 * samples + 100 * size_t(once.channels));
+    EXPECT_TRUE(std::equal(once.samples.begin(), once.samples.end(), looped.begin()));
+    EXPECT_TRUE(std::equal(once.samples.begin(), once.samples.end(), looped.begin() + long(samples)));
+
+    // Converted, the join is the tune twice over converted in one go: no restart at the seam.
+    RtDecodedSound twice = once;
+    twice.samples.insert(twice.samples.end(), once.samples.begin(), once.samples.end());
+    ASSERT_TRUE(rt_resample_sound(twice, 48000));
+    ASSERT_TRUE(stream.open(mp3, 48000, true));
+    looped = read_all(stream, twice.samples.size() / size_t(twice.channels));
+    EXPECT_TRUE(looped == twice.samples);
 }
 
 TEST_F(SoundTest, MissingOrInvalidSoundsPlayNothing) {
