@@ -1,7 +1,7 @@
 // The ending's tune as the ending starts it: the time from loading it to its first queued
 // buffer (the first note), and how far the process's own memory (RssAnon) rises above the
-// figure before the load while it plays. One run: only the first load opens the device, as in
-// the game. Plays through OpenAL's null output unless ALSOFT_DRIVERS names another.
+// figure before the load while it plays. One run each: only the first load opens the device,
+// as in the game. Plays through OpenAL's null output unless ALSOFT_DRIVERS names another.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -28,7 +28,9 @@ long rss_anon_kb() {
     return 0;
 }
 
-void BM_EndingTune(benchmark::State& state) {
+// Loads and plays the tune, then lets it play for three seconds: the time to its first note,
+// and the rise of RssAnon over the figure before the load, sampled all along.
+void play_tune(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     const std::string music = TOL_BUILD_DIR "/Tolvaranth/Music/Haru.mp3";
     using Clock = std::chrono::steady_clock;
@@ -50,6 +52,7 @@ void BM_EndingTune(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::seconds(3));  // playing
         sampling = false;
         sampler.join();
+        rt_sound_stop(sound);
         if (!ready) state.SkipWithError("the ending's tune does not play");
         state.counters["first_note_ms"] =
             std::chrono::duration<double, std::milli>(firstNote - start).count();
@@ -57,6 +60,13 @@ void BM_EndingTune(benchmark::State& state) {
         state.counters["rss_rise_MB"] = double(peak - before) / 1024.0;
     }
 }
+
+// As in the game: the tune is the first sound, so its load opens the audio device.
+void BM_EndingTune(benchmark::State& state) { play_tune(state); }
 BENCHMARK(BM_EndingTune)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Once more with the device open: what the streaming itself costs.
+void BM_EndingTuneDeviceOpen(benchmark::State& state) { play_tune(state); }
+BENCHMARK(BM_EndingTuneDeviceOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -343,6 +345,89 @@ TEST_F(SoundTest, LoadedSoundDecodesInTheBackgroundAndPlays) {
     ASSERT_GE(broken, 1);
     EXPECT_FALSE(rt_sound_wait_decoded(broken));
     rt_sound_play(broken);
+}
+
+// Waits (without timing anything) until the sound's status satisfies `done`.
+template <class Done>
+bool wait_for(int sound, Done done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done(rt_sound_status(sound))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(SoundTest, TuneIsQueuedAPieceAtATimeAndStopsEmptyHanded) {
+    std::vector<unsigned char> tune = tune_start(200000);  // some fourteen seconds
+    if (tune.size() < 200000) GTEST_SKIP() << "the tune is not generated yet";
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const std::string path = write("tune.mp3", tune);
+    std::vector<int16_t> noted;
+    rt_note_sound_buffers(&noted);
+    int sound = rt_sound_load(path);
+    ASSERT_GE(sound, 1);
+    rt_sound_play(sound);
+    ASSERT_TRUE(rt_sound_wait_decoded(sound));
+    const RtSoundStatus first = rt_sound_status(sound);
+    EXPECT_TRUE(first.streaming);
+    // A second of samples at most is queued; more follows only as the source plays them.
+    EXPECT_GT(first.buffers, 0);
+    EXPECT_LE(first.framesQueued, long(first.rate));
+    const long wanted = first.rate;
+    ASSERT_TRUE(wait_for(sound, [&](const RtSoundStatus& s) { return s.framesQueued > wanted; }));
+    const RtSoundStatus later = rt_sound_status(sound);
+    EXPECT_TRUE(later.playing);
+    EXPECT_EQ(later.buffers, first.buffers);  // buffers are reused, not added
+
+    rt_sound_stop(sound);  // mid-stream
+    const RtSoundStatus stopped = rt_sound_status(sound);
+    EXPECT_FALSE(stopped.playing);
+    EXPECT_FALSE(stopped.streaming);
+    EXPECT_EQ(stopped.buffers, 0);
+    rt_note_sound_buffers(nullptr);
+
+    // What was queued is the whole decode's start, converted to the output rate.
+    RtDecodedSound whole;
+    ASSERT_TRUE(rt_decode_sound_file(path, whole));
+    ASSERT_TRUE(rt_resample_sound(whole, first.rate));
+    ASSERT_GT(noted.size(), size_t(wanted) * size_t(whole.channels));
+    ASSERT_LE(noted.size(), whole.samples.size());
+    EXPECT_TRUE(std::equal(noted.begin(), noted.end(), whole.samples.begin()));
+
+    // Played again, it starts from its start.
+    std::vector<int16_t> again;
+    rt_note_sound_buffers(&again);
+    rt_sound_play(sound);
+    ASSERT_TRUE(rt_sound_wait_decoded(sound));
+    rt_sound_stop(sound);
+    rt_note_sound_buffers(nullptr);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), whole.samples.begin()));
+}
+
+TEST_F(SoundTest, SoundPlayedToItsEndHoldsNothingUntilPlayedAgain) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    // 0.75 s. Not 20 frames: converted to 44100, their last frame would fall exactly on an
+    // output frame, which the converter gives or not depending on rounding.
+    const std::string path = write("short.mp3", silent_mp3(32000, false, 21));
+    int sound = rt_sound_load(path);
+    ASSERT_GE(sound, 1);
+    ASSERT_TRUE(rt_sound_wait_decoded(sound));
+    EXPECT_FALSE(rt_sound_status(sound).playing);  // loaded, not asked to play
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        rt_sound_play(sound);
+        ASSERT_TRUE(rt_sound_wait_decoded(sound));
+        EXPECT_TRUE(rt_sound_status(sound).streaming);
+        ASSERT_TRUE(wait_for(sound, [](const RtSoundStatus& s) { return !s.streaming; }));
+        RtSoundStatus ended = rt_sound_status(sound);
+        EXPECT_FALSE(ended.playing);
+        EXPECT_EQ(ended.buffers, 0);
+        RtDecodedSound whole;
+        ASSERT_TRUE(rt_decode_sound_file(path, whole));
+        ASSERT_TRUE(rt_resample_sound(whole, ended.rate));
+        EXPECT_EQ(size_t(ended.framesQueued), whole.samples.size());  // every frame, once
+    }
 }
 
 TEST(SoundMusic, GeneratedMusicDecodes) {
