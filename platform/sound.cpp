@@ -175,11 +175,11 @@ bool serve(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk, std::vector<int
         return false;
     }
     if (s.startWanted) {
-        s.startWanted = false;
         if (s.fresh || start(a, s, lk, piece)) {  // again from its start
             alSourcePlay(s.source);
             s.fresh = false;
         }
+        s.startWanted = false;  // only now: those waiting for the start see it done
     }
     if (!s.stream) return false;
     // The state is read before the buffers are taken back: a source that had stopped then has
