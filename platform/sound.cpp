@@ -95,7 +95,8 @@ bool open_device(Audio& a) {
 
 // Takes the next piece of the stream into an unused buffer and queues it; false when nothing
 // was left to take or the library refused it.
-bool queue_piece(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk, std::vector<int16_t>& piece) {
+bool queue_piece(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk,
+                 std::vector<int16_t>& piece) {
     if (s.ended || s.unused.empty() || !s.stream) return false;
     RtSoundStream* stream = s.stream.get();  // only this thread replaces or drops it
     const int channels = stream->channels();
@@ -113,7 +114,8 @@ bool queue_piece(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk, std::vect
     if (alGetError() != AL_NO_ERROR) return false;
     s.unused.pop_back();
     s.framesQueued += long(frames);
-    if (a.noted) a.noted->insert(a.noted->end(), piece.begin(), piece.begin() + long(frames) * channels);
+    if (a.noted)
+        a.noted->insert(a.noted->end(), piece.begin(), piece.begin() + long(frames) * channels);
     return true;
 }
 
@@ -192,8 +194,7 @@ bool serve(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk, std::vector<int
         alSourceUnqueueBuffers(s.source, 1, &buffer);
         s.unused.push_back(buffer);
     }
-    while (queue_piece(a, s, lk, piece)) {
-    }
+    while (queue_piece(a, s, lk, piece)) {}
     if (s.fresh || state == AL_PLAYING) return !s.fresh;
     if (s.unused.size() == s.buffers.size()) {  // played to its end
         release(s);

@@ -306,7 +306,8 @@ size_t RtSoundStream::read(int16_t* out, size_t frames) {
             size_t more = decode_more();
             c.in.resize((1 + more) * ch);
             src_short_to_float_array(pending_.data(), c.in.data() + ch, int(more * ch));
-            if (c.inAt == 0 && more > 0) std::copy(c.in.begin() + long(ch), c.in.begin() + long(2 * ch), before);
+            if (c.inAt == 0 && more > 0)
+                std::copy(c.in.begin() + long(ch), c.in.begin() + long(2 * ch), before);
             std::copy(before, before + ch, c.in.begin());
             c.inAt = 1;
         }

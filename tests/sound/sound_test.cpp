@@ -245,7 +245,8 @@ TEST_F(SoundTest, ResamplingKeepsEachChannelApart) {
 
 // The generated tune's first seconds: real music, cut off mid-frame like a damaged file.
 std::vector<unsigned char> tune_start(size_t bytes) {
-    std::ifstream in(fs::path(TOL_BUILD_DIR) / "Tolvaranth" / "Music" / "Haru.mp3", std::ios::binary);
+    std::ifstream in(fs::path(TOL_BUILD_DIR) / "Tolvaranth" / "Music" / "Haru.mp3",
+                     std::ios::binary);
     std::vector<unsigned char> out(bytes);
     in.read(reinterpret_cast<char*>(out.data()), std::streamsize(bytes));
     out.resize(size_t(in.gcount()));
@@ -309,7 +310,8 @@ TEST_F(SoundTest, LoopingStreamJoinsItsEndToItsStart) {
     std::vector<int16_t> looped = read_all(stream, 2 * samples / size_t(once.channels) + 100);
     ASSERT_EQ(looped.size(), 2 * samples + 100 * size_t(once.channels));
     EXPECT_TRUE(std::equal(once.samples.begin(), once.samples.end(), looped.begin()));
-    EXPECT_TRUE(std::equal(once.samples.begin(), once.samples.end(), looped.begin() + long(samples)));
+    EXPECT_TRUE(
+        std::equal(once.samples.begin(), once.samples.end(), looped.begin() + long(samples)));
 
     // Converted, the join is the tune twice over converted in one go: no restart at the seam.
     RtDecodedSound twice = once;
