@@ -19,8 +19,6 @@ enum class Reset { WhileHoverOn, EveryFrame };
 // The list table a window shows.
 enum class ListTable { GeSha, City, Kingdom };
 
-inline constexpr Rect kNoRect{0, 0, -1, -1};  // holds no point
-
 struct ListWindow {
     Pic GameState::*picture;
     int x, y, w, h;  // drawn at (x,y) from the source (0,0)-(w,h)
@@ -32,8 +30,8 @@ struct ListWindow {
     int arrowX = 0;
     Hover hover = Hover::Gated;
     Reset reset = Reset::WhileHoverOn;
-    Rect cancel = kNoRect;   // Cancel, or the close box of the information lists
-    Rect confirm = kNoRect;  // OK of the windows that collect picks
+    Rect cancel = geo::kNoRect;   // Cancel, or the close box of the information lists
+    Rect confirm = geo::kNoRect;  // OK of the windows that collect picks
     int rows = 10;
     ListTable table = ListTable::GeSha;
     void (*draw)() = nullptr;  // the routine that draws the window
@@ -43,9 +41,9 @@ struct ListWindow {
     // All row boxes together.
     constexpr Rect Rows() const { return {rowX1, boxTop, rowX2, boxTop + 19 * (rows - 1) + 18}; }
     // The arrow squares, where the arrows are drawn (tested even when no arrow shows).
-    constexpr Rect Up() const { return arrows ? Rect{arrowX, boxTop, arrowX + 17, boxTop + 17} : kNoRect; }
+    constexpr Rect Up() const { return arrows ? Rect{arrowX, boxTop, arrowX + 17, boxTop + 17} : geo::kNoRect; }
     constexpr Rect Down() const {
-        return arrows ? Rect{arrowX, boxTop + 171, arrowX + 17, boxTop + 171 + 17} : kNoRect;
+        return arrows ? Rect{arrowX, boxTop + 171, arrowX + 17, boxTop + 171 + 17} : geo::kNoRect;
     }
     // Top of the pictures and numbers of screen row k.
     constexpr int RowTop(int k) const { return boxTop + 2 + 19 * k; }

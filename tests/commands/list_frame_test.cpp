@@ -31,7 +31,7 @@ const WinCase kCases[] = {
     {"work cities", DrawCmd1CityWin, geo::kCmd1CityWin, Kind::City, {276, 238, 501, 256}, {491, 172, 527, 192},
      {503, 238, 520, 255}, true, false},
     {"neighbours", DrawCmd11CityWin, geo::kCmd11CityWin, Kind::City, {270, 238, 528, 256}, {492, 172, 528, 192},
-     ui::kNoRect, false, false},
+     geo::kNoRect, false, false},
     {"living kingdoms", DrawKingdomListWin, geo::kKingdomListWin, Kind::Kingdom, {147, 216, 633, 234},
      {382, 415, 418, 435}, {635, 216, 652, 233}, false, true},
     {"alliance", DrawCmd2KingdomWin, geo::kCmd2KingdomWin, Kind::Kingdom, {168, 238, 618, 256},
@@ -193,6 +193,55 @@ TEST(ListWindows, TextIsWhiteAfterEveryWindow) {
         EXPECT_EQ(lt::TextColourInForce(), lt::kWhite);
         EXPECT_TRUE(script::errors().empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A list state out of step with its table (an edited save, a fault elsewhere) reads no entry
+// outside the table and draws nothing below the last row.
+TEST(ListWindows, AStateOutOfStepStaysInTheTableAndTheRows) {
+    for (const WinCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Open(c, 6);
+        G.ListCount = 500;
+        G.ListFirst = -3;
+        G.ListLast = 400;
+        Frame(c, 5, 5);
+        EXPECT_TRUE(script::errors().empty());
+        const int below = c.w.RowTop(10) + 4;
+        for (int x = c.w.rowX1; x <= c.w.rowX2; ++x)
+            ASSERT_EQ(lt::Drawn(x, below), lt::kWin) << "x " << x;
+    }
+}
+
+// A press takes one control only: on an arrow or a disabled OK it never also takes the row
+// ListSel still names from a frozen frame.
+TEST(ListWindows, APressTakesOneControl) {
+    for (const WinCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Open(c, 14, 2);
+        for (const Rect& r : {c.w.Up(), c.w.Down(), c.w.confirm}) {
+            if (r.x2 < r.x1) continue;
+            G.ListSel = 3;
+            lt::Pointer(r.x1, r.y1);
+            EXPECT_EQ(ui::PressList(c.w, false), ui::ListPress::None);
+        }
+        if (c.w.arrows) {
+            EXPECT_EQ(G.ListFirst, 2);  // one up, one down
+            EXPECT_EQ(G.ListLast, 11);
+        }
+        lt::Pointer(c.w.cancel.x2, c.w.cancel.y2);
+        EXPECT_EQ(ui::PressList(c.w, true), ui::ListPress::Cancel);
+        lt::Pointer(c.w.Box(1).x1, c.w.Box(1).y1);
+        G.ListSel = 3;
+        EXPECT_EQ(ui::PressList(c.w), ui::ListPress::Row);
+        G.ListSel = 15;
+        EXPECT_EQ(ui::PressList(c.w), ui::ListPress::None);
+    }
+    lt::Pointer(geo::kCmd7GeShaWin.confirm.x1, geo::kCmd7GeShaWin.confirm.y1);
+    EXPECT_EQ(ui::PressList(geo::kCmd7GeShaWin, true), ui::ListPress::Confirm);
 }
 
 }  // namespace
