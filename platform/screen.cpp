@@ -259,6 +259,7 @@ void settle() {
             for (const Draw& d : draws) draw(g_frame, d, redo);
         g_touched.add(redo);
     } else {
+        g_known = false;
         for (size_t i = g_applied; i < draws.size(); ++i) {
             draw(g_frame, draws[i], kWholePage);
             g_touched.add(draws[i].area);
@@ -277,7 +278,15 @@ void list_draw(Draw d, std::string_view text = {}) {
         g_frame.text.append(text);
     }
     g_frame.draws.push_back(d);
-    if (g_pageLent) settle();  // whoever holds the page sees each draw at once, in order
+    // Whoever holds the page sees each draw at once, in order. A frame of very many draws
+    // (one that never reaches a copy) is drawn as it comes instead of kept.
+    constexpr size_t kMostKept = 4096;
+    if (g_pageLent || g_frame.draws.size() >= kMostKept) {
+        settle();
+        g_frame.clear();
+        g_applied = 0;
+        g_known = false;
+    }
 }
 
 }  // namespace
