@@ -1,13 +1,13 @@
 // The GeSha detail card, drawn over the information menu's GeSha list for the row that was
 // clicked (ListSel). It reads the shared state and changes nothing, the text colour included.
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
 void DrawGeShaMsgWin() {
     const int g = G.GeShaList[G.ListSel].Id;
     const GeShaRecord& s = G.GeSha[g];
-    ui::PutIn(lists::kCard, G.PicGeShaMsgWin);
+    ui::PutIn(geo::kCard, G.PicGeShaMsgWin);
     ui::PutFace(252, 206, g);
     ui::PutGsName(366, 214, 1, g);
     ui::PrintInt(512, 214, s.Age);

@@ -27,6 +27,11 @@ inline bool MouseIn(const Rect& r) {
 
 namespace geo {
 
+inline constexpr Rect kNoRect{0, 0, -1, -1};  // holds no point
+
+// The small buttons (OK, Cancel, close) share one size; a list window's sit in one row.
+constexpr Rect Button(int x1, int y1) { return {x1, y1, x1 + 36, y1 + 20}; }
+
 // The box a city is pointed at by, on the in-game map.
 constexpr Rect CityHitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.HitX2, c.HitY2}; }
 

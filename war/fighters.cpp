@@ -3,7 +3,7 @@
 // The fight icon that runs along the bar belongs to the battle loop.
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 

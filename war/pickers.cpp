@@ -3,7 +3,7 @@
 // pointer that may be chosen (0 for none); the attack command reads the buttons.
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // four spots beside the figures.
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // kingdoms, names, faces and health and fatigue gauges.
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 
