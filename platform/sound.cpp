@@ -1,8 +1,9 @@
 // Sound playback through OpenAL: one device and context, one source per sound. The sound thread
 // opens the device when the window starts (or at the first load), so the ending's first note
-// does not wait for it; the device is paused while nothing plays, so it costs no processor. One sound thread decodes each playing sound a few buffers ahead of its source and
-// queues them, so a long tune holds under a second of samples instead of the whole tune, and
-// its first note waits for one buffer, not for the whole file. A sound that has played to its
+// does not wait for it; the device is paused while nothing plays, so it costs no processor.
+// The same thread decodes each playing sound a few buffers ahead of its source and queues
+// them, so a long tune holds under a second of samples instead of the whole tune, and its
+// first note waits for one buffer, not for the whole file. A sound that has played to its
 // end holds no buffers and no decoder until it is played again.
 #include "platform/backend.h"
 
