@@ -34,8 +34,6 @@ void DrawRow(int g, int y, int set) {
 
 namespace {
 
-bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
-
 // What the two windows share: the window picture, the arrows, the highlight bar under the
 // pointer (only while the window follows it) and the rows, pink for a picked row.
 void DrawTeamWindow(Pic window) {

@@ -3,6 +3,7 @@
 // more loyal. One study a turn uses all three.
 #include "flow/command_list.h"
 #include "state/routines.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Study Study12() {
 // draw always has a slot to find.
 bool Teaches(const Study& s, int slot) {
     const int g = s.pick[slot];
-    return cmd::IsGeSha(g) && G.GeSha[g].Skill[s.skill] == 1;
+    return IsGeSha(g) && G.GeSha[g].Skill[s.skill] == 1;
 }
 
 void RecountTeacher(const Study& s) {
@@ -105,7 +106,6 @@ void Unpick(const Study& s, ListEntry& row) {
 // none to shed), never below 0.
 void Relieve(const Study& s, int g) {
     G.StudyRelief = G.GeSha[g].Skill[s.skill] == 1 ? 10 : RandomFromTo(1, 5);
-    G.ClampDone = 0;
     GeShaRecord& she = G.GeSha[g];
     if (she.Fatigue < 1) return;
     if (she.Fatigue - G.StudyRelief <= 0) {
@@ -122,7 +122,7 @@ void CarryOut(const Study& s) {
     if (s.count == 1) {
         s.teacher = s.pick[1];
         cmd::Dialog(s.dlgAlone);
-        if (cmd::IsGeSha(s.pick[1])) Relieve(s, s.pick[1]);
+        if (IsGeSha(s.pick[1])) Relieve(s, s.pick[1]);
     } else {
         cmd::Message(s.msgGroup);
         if (s.hasTeacher == 1) {
@@ -140,13 +140,14 @@ void CarryOut(const Study& s) {
         if (s.hasKing == 1) {
             for (int slot = 1; slot <= kMaxPicks; ++slot) {
                 const int g = s.pick[slot];
-                if (!cmd::IsGeSha(g) || G.GeSha[g].IdKind != 2) continue;
+                if (!IsGeSha(g) || G.GeSha[g].IdKind != 2) continue;
                 s.shown = static_cast<Int>(g);
-                cmd::RaiseLoyalty(g, s.msgLoyalty);
+                G.LoyaltyGain = RaiseLoyalty(g);
+                if (G.LoyaltyGain != 0) cmd::Message(s.msgLoyalty);
             }
         }
         for (int slot = 1; slot <= kMaxPicks; ++slot)
-            if (cmd::IsGeSha(s.pick[slot])) Relieve(s, s.pick[slot]);
+            if (IsGeSha(s.pick[slot])) Relieve(s, s.pick[slot]);
     }
     for (int i : {7, 8, 9}) cmd::MarkUsed(i);
     G.Kingdom[G.TurnKingdom].Money -= G.StudyFee;
@@ -176,7 +177,7 @@ void RunStudy(const Study& s) {
         const int pos = cmd::SelectedPos();
         if (pos == 0) continue;
         ListEntry& row = G.GeShaList[pos];
-        if (!cmd::IsGeSha(row.Id)) continue;
+        if (!IsGeSha(row.Id)) continue;
         if (row.Picked == 0) Pick(s, row);
         else Unpick(s, row);
     }

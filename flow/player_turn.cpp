@@ -28,7 +28,7 @@ void EndTurnQuestion() {
 }  // namespace
 
 void PlayerLoop() {
-    if (G.Kingdom[G.PlayerKingdom].CityCount == 64) {
+    if (G.Kingdom[G.PlayerKingdom].CityCount == kCities) {
         NextStep = Step::Ending;
         return;
     }

@@ -27,7 +27,7 @@ void LoadSlot(int slot, Int leaving) {
     // A damaged slot whose player is none of the thirty kingdoms never gives the player a
     // turn: its computer kingdoms would play on for ever, or, all fallen, spin without a
     // frame. Such a slot leads back to the start menu.
-    if (G.PlayerKingdom < 1 || G.PlayerKingdom > kKingdoms) {
+    if (!IsKingdom(G.PlayerKingdom)) {
         NextStep = Step::StartMenu;
         return;
     }

@@ -2,30 +2,10 @@
 // neighbouring city it strikes. Each call draws one frame and names the city under the
 // pointer that may be chosen (0 for none); the attack command reads the buttons.
 #include "state/routines.h"
+#include "state/rules.h"
 #include "war/war_draw.h"
 
 namespace {
-
-bool IsCity(int c) { return c >= 1 && c <= kCities; }
-
-// A city may be attacked by the kingdom whose turn it is unless it is that kingdom's own or
-// its ally's; an unowned city always may.
-bool Attackable(int c) {
-    const int tk = G.TurnKingdom;
-    const int ally = G.Kingdom[tk].Ally;
-    const int owner = G.City[c].Owner;
-    return owner != tk && (ally == 0 || owner != ally);
-}
-
-// An own city with at least one neighbour that may be attacked.
-bool QualifiesAsStart(int c) {
-    if (G.City[c].Owner != G.TurnKingdom) return false;
-    for (int j = 1; j <= 6; ++j) {
-        const int m = G.City[c].Neighbour[j];
-        if (IsCity(m) && Attackable(m)) return true;
-    }
-    return false;
-}
 
 Rect HitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.HitX2, c.HitY2}; }
 
@@ -70,7 +50,7 @@ void PickStartPoint() {
         const CityRecord& city = G.City[c];
         if (!MouseIn(HitBox(city))) continue;
         PutCityLabel(c);
-        if (QualifiesAsStart(c)) {
+        if (MayAttackFrom(G.TurnKingdom, c)) {
             PutMark(1, city);
             G.StartCity = static_cast<Int>(c);
         }
@@ -101,6 +81,6 @@ void PickAtkPoint() {
         if (!MouseIn(HitBox(G.City[c]))) continue;
         PutCityLabel(c);
         for (int j = 1; j <= 6 && started; ++j)
-            if (start.Neighbour[j] == c && Attackable(c)) G.TargetCity = static_cast<Int>(c);
+            if (start.Neighbour[j] == c && MayAttack(tk, c)) G.TargetCity = static_cast<Int>(c);
     }
 }

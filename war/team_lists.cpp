@@ -3,11 +3,10 @@
 // under the pointer; the fighter is ShownTeam(ListSel).
 #include "commands/team_windows.h"
 #include "state/routines.h"
+#include "state/rules.h"
 #include "war/war_draw.h"
 
 namespace {
-
-bool Fit(int g) { return g >= 1 && g <= kGeSha && G.GeSha[g].Hp >= 1; }
 
 void DrawFighterList(const Table<Int, 3>& team) {
     PollMouse();
@@ -17,7 +16,7 @@ void DrawFighterList(const Table<Int, 3>& team) {
 
     G.ListCount = 0;
     for (int s = 1; s <= 3; ++s)
-        if (Fit(team[s])) ++G.ListCount;
+        if (IsFit(team[s])) ++G.ListCount;
 
     if (G.HoverOn == 1) {
         for (int k = 1; k <= geo::kFighterListRows; ++k) {
@@ -33,7 +32,7 @@ void DrawFighterList(const Table<Int, 3>& team) {
     int row = 0;
     for (int i = 1; i <= geo::kFighterListRows; ++i) {
         const int g = G.ShownTeam[i];
-        if (!Fit(g)) continue;
+        if (!IsFit(g)) continue;
         ++row;
         war::SetWhiteText();
         team::DrawRow(g, geo::FighterListRowTop(row), 1);
