@@ -36,7 +36,8 @@ void DrawEraMap();
 void DrawSelectTheKingWin();
 void DrawSaveWin();
 void DrawLoadWin();
-void PlayEnding();
+void PlayEnding();     // the closing talk, the fade and the closing picture's scroll
+void FadeOutEnding();  // the closing picture fades to black
 
 // ---- game flow (flow/) ----
 void RunGame();
