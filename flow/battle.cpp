@@ -100,7 +100,7 @@ void ChooseFighters() {
 // frame is not caught up), until the player holds the button over the stop rectangle.
 void RunActionBar() {
     G.SweetZoneX = RandomFromTo(302, 434);
-    G.IconStepTimer = ui::ClockMs();
+    G.IconStepTimer = ui::ClockSeconds();
     G.FightIconX = geo::kIconFirstX;
     G.FightIconY = geo::kIconY;
     for (;;) {
@@ -110,10 +110,10 @@ void RunActionBar() {
         DrawWarTooltips();
         // The absolute difference: past midnight the clock starts again from 0 and the icon
         // keeps running.
-        if (std::fabs(ui::ClockMs() - G.IconStepTimer) >= G.IconStepTime) {
+        if (std::fabs(ui::ClockSeconds() - G.IconStepTimer) >= G.IconStepTime) {
             G.FightIconX = static_cast<Int>(G.FightIconX + 1);
             if (G.FightIconX > geo::kIconLastX) G.FightIconX = geo::kIconFirstX;
-            G.IconStepTimer = ui::ClockMs();
+            G.IconStepTimer = ui::ClockSeconds();
         }
         DrawFightIcon();
         rt_screen_copy();

@@ -22,7 +22,7 @@ int SlotRowUnderPointer() {
 void LoadSlot(int slot, Int leaving) {
     G.FadeScreen = leaving;
     FadeOutScreen();
-    G.LoopI = slot;
+    G.SaveSlot = slot;
     ReadSaveFile();
     // A damaged slot whose player is none of the thirty kingdoms never gives the player a
     // turn: its computer kingdoms would play on for ever, or, all fallen, spin without a
@@ -83,7 +83,7 @@ void SaveWindowStep() {
             return;
         }
         if (const int k = SlotRowUnderPointer(); k != 0) {
-            G.LoopI = k;
+            G.SaveSlot = k;
             WriteSaveFile();
             // "Saved" only when it was; a failed save has had the runtime's report.
             if (SaveWritten()) {

@@ -133,6 +133,7 @@ struct GameState {
     Real DelayStart;
     Int FadeScreen;  // 1 map screen, 2 start background, 3 title
     Int BlinkAlpha, BlinkDir;
+    Int SaveSlot;  // the slot the save and load windows write or read; never stored
 
     // ---- turn bookkeeping ----
     Int TurnGeShaCount;
