@@ -31,19 +31,28 @@ struct Study {
 };
 
 Study Study10() {
-    return {10, DrawCmd7GeShaWin, lists::kCmd7GeShaWin, 19, 20, 21, 22, 23, 24, 22, 23,
-            G.Study10Pick, G.Study10PickCopy, G.Study10Count, G.Study10HasKing, G.Study10HasTeacher,
-            G.Study10Teacher, G.Study10Shown, G.Study10TeacherSlot};
+    return {.skill = 10, .draw = DrawCmd7GeShaWin, .geometry = lists::kCmd7GeShaWin,
+            .msgMoneyShort = 19, .msgFourPicked = 20, .msgGroup = 21, .msgTeaches = 22, .msgLoyalty = 23,
+            .msgRelief = 24, .dlgTeacher = 22, .dlgAlone = 23,
+            .pick = G.Study10Pick, .pickCopy = G.Study10PickCopy, .count = G.Study10Count,
+            .hasKing = G.Study10HasKing, .hasTeacher = G.Study10HasTeacher, .teacher = G.Study10Teacher,
+            .shown = G.Study10Shown, .teacherSlot = G.Study10TeacherSlot};
 }
 Study Study11() {
-    return {11, DrawCmd8GeShaWin, lists::kCmd8GeShaWin, 25, 26, 27, 28, 29, 30, 24, 25,
-            G.Study11Pick, G.Study11PickCopy, G.Study11Count, G.Study11HasKing, G.Study11HasTeacher,
-            G.Study11Teacher, G.Study11Shown, G.Study11TeacherSlot};
+    return {.skill = 11, .draw = DrawCmd8GeShaWin, .geometry = lists::kCmd8GeShaWin,
+            .msgMoneyShort = 25, .msgFourPicked = 26, .msgGroup = 27, .msgTeaches = 28, .msgLoyalty = 29,
+            .msgRelief = 30, .dlgTeacher = 24, .dlgAlone = 25,
+            .pick = G.Study11Pick, .pickCopy = G.Study11PickCopy, .count = G.Study11Count,
+            .hasKing = G.Study11HasKing, .hasTeacher = G.Study11HasTeacher, .teacher = G.Study11Teacher,
+            .shown = G.Study11Shown, .teacherSlot = G.Study11TeacherSlot};
 }
 Study Study12() {
-    return {12, DrawCmd9GeShaWin, lists::kCmd9GeShaWin, 31, 32, 33, 34, 35, 36, 26, 27,
-            G.Study12Pick, G.Study12PickCopy, G.Study12Count, G.Study12HasKing, G.Study12HasTeacher,
-            G.Study12Teacher, G.Study12Shown, G.Study12TeacherSlot};
+    return {.skill = 12, .draw = DrawCmd9GeShaWin, .geometry = lists::kCmd9GeShaWin,
+            .msgMoneyShort = 31, .msgFourPicked = 32, .msgGroup = 33, .msgTeaches = 34, .msgLoyalty = 35,
+            .msgRelief = 36, .dlgTeacher = 26, .dlgAlone = 27,
+            .pick = G.Study12Pick, .pickCopy = G.Study12PickCopy, .count = G.Study12Count,
+            .hasKing = G.Study12HasKing, .hasTeacher = G.Study12HasTeacher, .teacher = G.Study12Teacher,
+            .shown = G.Study12Shown, .teacherSlot = G.Study12TeacherSlot};
 }
 
 // The one test of "she can teach", used both for the flag and for the teacher's draw, so the
