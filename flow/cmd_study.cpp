@@ -7,8 +7,6 @@
 
 namespace {
 
-using cmd::ListKind;
-
 constexpr int kFee = 80;
 constexpr int kMaxPicks = 4;
 
@@ -16,8 +14,7 @@ constexpr int kMaxPicks = 4;
 // messages, and their own pick variables.
 struct Study {
     int skill;
-    void (*draw)();
-    const lists::Window& geometry;
+    const ui::ListWindow& window;
     int msgMoneyShort, msgFourPicked, msgGroup, msgTeaches, msgLoyalty, msgRelief;
     int dlgTeacher, dlgAlone;
     Table<Int, 4>& pick;
@@ -31,25 +28,25 @@ struct Study {
 };
 
 Study Study10() {
-    return {.skill = 10, .draw = DrawCmd7GeShaWin, .geometry = lists::kCmd7GeShaWin,
-            .msgMoneyShort = 19, .msgFourPicked = 20, .msgGroup = 21, .msgTeaches = 22, .msgLoyalty = 23,
-            .msgRelief = 24, .dlgTeacher = 22, .dlgAlone = 23,
+    return {.skill = 10, .window = geo::kCmd7GeShaWin,
+            .msgMoneyShort = 19, .msgFourPicked = 20, .msgGroup = 21, .msgTeaches = 22,
+            .msgLoyalty = 23, .msgRelief = 24, .dlgTeacher = 22, .dlgAlone = 23,
             .pick = G.Study10Pick, .pickCopy = G.Study10PickCopy, .count = G.Study10Count,
             .hasKing = G.Study10HasKing, .hasTeacher = G.Study10HasTeacher, .teacher = G.Study10Teacher,
             .shown = G.Study10Shown, .teacherSlot = G.Study10TeacherSlot};
 }
 Study Study11() {
-    return {.skill = 11, .draw = DrawCmd8GeShaWin, .geometry = lists::kCmd8GeShaWin,
-            .msgMoneyShort = 25, .msgFourPicked = 26, .msgGroup = 27, .msgTeaches = 28, .msgLoyalty = 29,
-            .msgRelief = 30, .dlgTeacher = 24, .dlgAlone = 25,
+    return {.skill = 11, .window = geo::kCmd8GeShaWin,
+            .msgMoneyShort = 25, .msgFourPicked = 26, .msgGroup = 27, .msgTeaches = 28,
+            .msgLoyalty = 29, .msgRelief = 30, .dlgTeacher = 24, .dlgAlone = 25,
             .pick = G.Study11Pick, .pickCopy = G.Study11PickCopy, .count = G.Study11Count,
             .hasKing = G.Study11HasKing, .hasTeacher = G.Study11HasTeacher, .teacher = G.Study11Teacher,
             .shown = G.Study11Shown, .teacherSlot = G.Study11TeacherSlot};
 }
 Study Study12() {
-    return {.skill = 12, .draw = DrawCmd9GeShaWin, .geometry = lists::kCmd9GeShaWin,
-            .msgMoneyShort = 31, .msgFourPicked = 32, .msgGroup = 33, .msgTeaches = 34, .msgLoyalty = 35,
-            .msgRelief = 36, .dlgTeacher = 26, .dlgAlone = 27,
+    return {.skill = 12, .window = geo::kCmd9GeShaWin,
+            .msgMoneyShort = 31, .msgFourPicked = 32, .msgGroup = 33, .msgTeaches = 34,
+            .msgLoyalty = 35, .msgRelief = 36, .dlgTeacher = 26, .dlgAlone = 27,
             .pick = G.Study12Pick, .pickCopy = G.Study12PickCopy, .count = G.Study12Count,
             .hasKing = G.Study12HasKing, .hasTeacher = G.Study12HasTeacher, .teacher = G.Study12Teacher,
             .shown = G.Study12Shown, .teacherSlot = G.Study12TeacherSlot};
@@ -168,24 +165,16 @@ void RunStudy(const Study& s) {
     s.hasKing = 0;
     s.hasTeacher = 0;
     G.StudyFee = 0;
-    cmd::FillList(ListKind::GeSha, [](int g) { return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom; });
+    ui::FillList(ui::ListTable::GeSha, [](int g) { return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom; });
 
     for (;;) {
-        cmd::DrawListFrame(s.draw);
+        ui::ShowListFrame(s.window);
         if (!rt_mouse_button(1)) continue;
-        if (MouseIn(s.geometry.confirm) && s.count >= 1) {
-            Pause100ms();
-            CarryOut(s);
-            return;
-        }
-        if (MouseIn(s.geometry.cancel)) {
-            Pause100ms();
-            return;
-        }
-        cmd::ScrollByArrows(s.geometry.Up(), s.geometry.Down());
-        const int pos = cmd::SelectedPos();
-        if (pos == 0) continue;
-        ListEntry& row = G.GeShaList[pos];
+        const ui::ListPress press = ui::PressList(s.window, s.count >= 1);
+        if (press == ui::ListPress::Confirm) CarryOut(s);
+        if (press == ui::ListPress::Confirm || press == ui::ListPress::Cancel) return;
+        if (press != ui::ListPress::Row) continue;
+        ListEntry& row = G.GeShaList[G.ListSel];
         if (!IsGeSha(row.Id)) continue;
         if (row.Picked == 0) Pick(s, row);
         else Unpick(s, row);
