@@ -3,7 +3,6 @@
 #include "flow/steps.h"
 #include "interface/geometry.h"
 #include "setup/geometry.h"
-#include "setup/setup.h"
 #include "state/routines.h"
 #include "state/state.h"
 

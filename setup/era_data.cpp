@@ -2,7 +2,6 @@
 #include <map>
 #include <string>
 
-#include "setup/setup.h"
 #include "state/fields.h"
 #include "state/routines.h"
 #include "state/state.h"

@@ -29,6 +29,7 @@ void FadeInScreen();
 
 // ---- game set-up, data and ending (setup/) ----
 void LoadEraData();
+void ReloadGeShaPics();  // the era's faces (face 100 too) and name pictures, after a load
 void DrawTitleScreen();
 void DrawBeginScreen();
 void DrawStorySelect();
