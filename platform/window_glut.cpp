@@ -630,6 +630,7 @@ private:
 void rt_run_window(void (*game)()) {
     auto* backend = new GlutBackend;  // lives until the process ends
     rt_install_backend(backend);
+    rt_sound_open_early();  // in the background: the ending's first note need not wait for it
 
     // Software GL (llvmpipe) wakes a rasterizer thread per core for every draw; for the small
     // parts the window redraws up to 120 times a second that costs far more than drawing them
