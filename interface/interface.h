@@ -103,7 +103,7 @@ long ClockWholeMs();                      // the clock now, in whole millisecond
 long MsFrom(long startMs, long nowMs);    // nowMs - startMs, across midnight
 long MsSinceDelayStart();                 // from DelayStart to the clock now
 // The clock in seconds, on a whole millisecond: what DelayStart holds.
-double ClockMs();
+double ClockSeconds();
 
 }  // namespace ui
 

@@ -32,6 +32,7 @@ void FadeInScreen();
 
 // ---- game set-up, data and ending (setup/) ----
 void LoadEraData();
+void ReloadGeShaPics();  // the era's faces (face 100 too) and name pictures, after a load
 void DrawTitleScreen();
 void DrawBeginScreen();
 void DrawStorySelect();
@@ -39,7 +40,8 @@ void DrawEraMap();
 void DrawSelectTheKingWin();
 void DrawSaveWin();
 void DrawLoadWin();
-void PlayEnding();
+void PlayEnding();     // the closing talk, the fade and the closing picture's scroll
+void FadeOutEnding();  // the closing picture fades to black
 
 // ---- game flow (flow/) ----
 void RunGame();

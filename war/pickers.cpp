@@ -3,30 +3,10 @@
 // pointer that may be chosen (0 for none); the attack command reads the buttons.
 #include "interface/interface.h"
 #include "state/routines.h"
+#include "state/rules.h"
 #include "war/geometry.h"
 
 namespace {
-
-bool IsCity(int c) { return c >= 1 && c <= kCities; }
-
-// A city may be attacked by the kingdom whose turn it is unless it is that kingdom's own or
-// its ally's; an unowned city always may.
-bool Attackable(int c) {
-    const int tk = G.TurnKingdom;
-    const int ally = G.Kingdom[tk].Ally;
-    const int owner = G.City[c].Owner;
-    return owner != tk && (ally == 0 || owner != ally);
-}
-
-// An own city with at least one neighbour that may be attacked.
-bool QualifiesAsStart(int c) {
-    if (G.City[c].Owner != G.TurnKingdom) return false;
-    for (int j = 1; j <= 6; ++j) {
-        const int m = G.City[c].Neighbour[j];
-        if (IsCity(m) && Attackable(m)) return true;
-    }
-    return false;
-}
 
 // The map screen of both steps, with the step's prompt along the bottom edge.
 void DrawPickerMap(Pic prompt) {
@@ -47,7 +27,7 @@ void PickStartPoint() {
         const CityRecord& city = G.City[c];
         if (!MouseIn(geo::CityHitBox(city))) continue;
         ui::PutCityLabel(c);
-        if (QualifiesAsStart(c)) {
+        if (MayAttackFrom(G.TurnKingdom, c)) {
             ui::PutMark(city, 1);
             G.StartCity = static_cast<Int>(c);
         }
@@ -78,6 +58,6 @@ void PickAtkPoint() {
         if (!MouseIn(geo::CityHitBox(G.City[c]))) continue;
         ui::PutCityLabel(c);
         for (int j = 1; j <= 6 && started; ++j)
-            if (start.Neighbour[j] == c && Attackable(c)) G.TargetCity = static_cast<Int>(c);
+            if (start.Neighbour[j] == c && MayAttack(tk, c)) G.TargetCity = static_cast<Int>(c);
     }
 }

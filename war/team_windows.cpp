@@ -5,12 +5,10 @@
 // returns.
 #include "interface/interface.h"
 #include "state/routines.h"
+#include "state/rules.h"
 #include "war/geometry.h"
 
 namespace {
-
-bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
-bool Fit(int g) { return IsGeSha(g) && G.GeSha[g].Hp >= 1; }
 
 // One team member's row with its top at y, in the text colour set now and the name and icon
 // pictures of colour set `set`. The player's king shows two dashes for her loyalty.
@@ -48,9 +46,9 @@ void DrawFighterList(const Table<Int, 3>& team) {
     DrawWarScreen();
     G.ListCount = 0;
     for (int s = 1; s <= 3; ++s)
-        if (Fit(team[s])) ++G.ListCount;
+        if (IsFit(team[s])) ++G.ListCount;
     ui::DrawList(geo::kFighterListWin, G.ShownTeam.kHi, [](int q, int y) {
-        if (!Fit(G.ShownTeam[q])) return;
+        if (!IsFit(G.ShownTeam[q])) return;
         ui::SetWhiteText();
         DrawTeamRow(G.ShownTeam[q], y, 1);
     });
