@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -19,8 +21,11 @@ void CheckGolden(const testsupport::GoldenGame& game) {
     ASSERT_TRUE(testsupport::PrivateGameFolder::Available(TOL_BUILD_DIR)) << "the game folder is not generated";
     testsupport::PrivateGameFolder folder(TOL_BUILD_DIR);
     testsupport::WholeGameReport report;
-    const std::string actual = testsupport::RecordGoldenGame(folder.Root(), game, &report);
+    testsupport::GoldenStats stats;
+    const std::string actual = testsupport::RecordGoldenGame(folder.Root(), game, &report, &stats);
     for (const std::string& p : report.problems) ADD_FAILURE() << p;
+    std::cout << "era " << game.era << " seed " << game.seed << ": " << testsupport::EndName(report.end) << " after "
+              << report.months << " months; " << stats.Text() << "\n";
 
     const std::string path = RecordPath(game.era);
     const char* rewrite = std::getenv("TOL_GOLDEN_REWRITE");
@@ -34,12 +39,17 @@ void CheckGolden(const testsupport::GoldenGame& game) {
     std::ostringstream expected;
     expected << in.rdbuf();
     const std::string diff = testsupport::FirstDifference(expected.str(), actual);
-    EXPECT_TRUE(diff.empty()) << path << ": " << diff;
+    if (diff.empty()) return;
+    // The whole new record beside the build, for a full diff.
+    std::filesystem::create_directories(std::string(TOL_BUILD_DIR) + "/golden");
+    const std::string actualPath = std::string(TOL_BUILD_DIR) + "/golden/era" + std::to_string(game.era) + ".txt";
+    std::ofstream(actualPath, std::ios::binary | std::ios::trunc) << actual;
+    ADD_FAILURE() << path << ": " << diff << "the whole record of this run: " << actualPath;
 }
 
-TEST(Golden, Era1) { CheckGolden({1, 11, 24}); }
-TEST(Golden, Era2) { CheckGolden({2, 22, 24}); }
-TEST(Golden, Era3) { CheckGolden({3, 33, 24}); }
-TEST(Golden, Era4) { CheckGolden({4, 44, 24}); }
+TEST(Golden, Era1) { CheckGolden({1, 48, 24}); }
+TEST(Golden, Era2) { CheckGolden({2, 3, 24}); }
+TEST(Golden, Era3) { CheckGolden({3, 3, 24}); }
+TEST(Golden, Era4) { CheckGolden({4, 11, 24}); }
 
 }  // namespace
