@@ -153,7 +153,7 @@ Piece Identify(Pic pic) {
 
 class Recorder {
 public:
-    Recorder(const GoldenGame& game) : game_(game), words_(game.era) {
+    explicit Recorder(const GoldenGame& game) : words_(game.era) {
         Line("# era " + std::to_string(game.era) + ", seed " + std::to_string(game.seed) + ", " +
              std::to_string(game.months) + " months");
     }
@@ -384,7 +384,6 @@ private:
     }
 
     GoldenStats stats_;
-    GoldenGame game_;
     Words words_;
     std::string out_;
     std::string lastNote_;
