@@ -196,7 +196,8 @@ public:
         const bool mainScreen = CurrentStep == Step::PlayerLoop && NextStep == Step::None &&
                                 G.TurnKingdom == G.PlayerKingdom && box == 0 && inGame;
         if (mainScreen && G.Year != slotYear_) {
-            if (slotYear_ != 0) WriteSlot("the start of " + Date());
+            // A new year, or an older one after a load.
+            if (slotYear_ != 0) WriteSlot("the player's first turn after the year changed: " + Date());
             slotYear_ = G.Year;
         }
         draws_.clear();

@@ -1,8 +1,9 @@
 // Golden games: a seeded whole game played through the real screens, written down as text.
 // The record holds every dialog and message shown with the names and numbers printed into
 // it (read from what the game drew, worded with the world's own names), every choice the
-// players made, and the full contents of a save slot at the start of every new game-year and
-// at the end. Same program and seed, same record, byte for byte.
+// players made, and the full contents of a save slot at the player's first turn in every new
+// game-year (or an older one after a load) and at the end. Same program and seed, same
+// record, byte for byte.
 #pragma once
 
 #include <cstdint>
