@@ -38,21 +38,12 @@ Int FitMembers(const Table<Int, 3>& team) {
     return n;
 }
 
-// Background, both fighter panels and both figures: the still frames of a contest.
-void DrawContestScene() {
-    DrawWarScreen();
-    DrawAtkGeShaPanel();
-    DrawDefGeShaPanel();
-    DrawAtkPose();
-    DrawDefPose();
-}
-
 void DrawPlayerActBar() {
     if (PlayerAttacks()) DrawAtkActBar();
     else DrawDefActBar();
 }
 
-void DrawFightIcon() { ui::Put(G.FightIconX, geo::kIconY, G.PicFightIcon, 10, 11); }
+void DrawFightIcon() { ui::Put(G.FightIconX, geo::kIconY, G.PicFightIcon, geo::kFightIcon); }
 
 Real Ability(int g, int stat) { return stat >= 1 && stat <= 3 ? G.GeSha[g].Ability[stat] : 0.0; }
 
@@ -106,13 +97,9 @@ void ChooseFighters() {
         }
     }
 
-    DrawWarScreen();
-    DrawAtkGeShaPanel();
-    DrawDefGeShaPanel();
     G.AtkPose = 0;
     G.DefPose = 0;
-    DrawAtkPose();
-    DrawDefPose();
+    DrawContestScene();
     rt_screen_copy();
     Pause1500ms();
 }

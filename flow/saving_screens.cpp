@@ -1,7 +1,7 @@
 // The save window and the two load windows: pick one of the five slots or cancel.
 #include "flow/save_slots.h"
 #include "flow/steps.h"
-#include "interface/geometry.h"
+#include "interface/interface.h"
 #include "setup/geometry.h"
 #include "setup/setup.h"
 #include "state/routines.h"
@@ -47,7 +47,7 @@ void LoadWindow(bool fromStartMenu) {
     for (;;) {
         if (fromStartMenu) {
             PollMouse();
-            rt_put_image(0, 0, G.PicStartBG, 799, 599);
+            ui::PutIn(geo::kFullScreen, G.PicStartBG);
         } else {
             RefreshMainScreen();
         }

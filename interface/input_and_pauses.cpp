@@ -30,9 +30,7 @@ void PollMouse() {
 
 void RefreshMainScreen() {
     PollMouse();
-    DrawMap();
-    DrawKingdomPanel();
-    DrawSeasonBar();
+    DrawMapScreen();
 }
 
 namespace {

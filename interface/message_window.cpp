@@ -83,11 +83,7 @@ bool RestoresHover(int id) {
 
 void DrawMessageBackground(int id) {
     if (IsWarWithFighters(id)) {
-        DrawWarScreen();
-        DrawAtkGeShaPanel();
-        DrawDefGeShaPanel();
-        DrawAtkPose();
-        DrawDefPose();
+        DrawContestScene();
     } else if (id == 70 || id == 71) {
         DrawWarScreen();
     } else if (id == 77) {
@@ -95,7 +91,7 @@ void DrawMessageBackground(int id) {
         DrawDefendTeamWin();
         G.HoverOn = 0;
     } else if (id == 80) {
-        ui::Put(0, 0, G.PicStartBG, 799, 599);
+        ui::PutIn(geo::kFullScreen, G.PicStartBG);
     } else if (id >= 82 && id <= 90) {
         PollMouse();
         DrawMap();
@@ -301,7 +297,7 @@ void ShowMsgBox() {
         // A number without a message shows the background alone and still waits.
         if (id >= 1 && id <= kMessages) {
             const BoxPlace& box = kBox[id];
-            ui::Put(box.x, box.y, G.PicMsgBox[id], box.w, box.h);
+            ui::PutIn({box.x, box.y, box.x + box.w, box.y + box.h}, G.PicMsgBox[id]);
             timeout = DrawMessagePieces(id);
         }
         rt_screen_copy();

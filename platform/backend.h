@@ -71,7 +71,7 @@ struct RtDrawCall {
     bool printed;      // a string printed, else a picture put
     int x, y;
     int32_t pic;       // the picture's handle
-    int w, h;          // its source rectangle (0,0)-(w,h)
+    int lastX, lastY;  // its source rectangle (0,0)-(lastX,lastY)
     std::string text;  // the string printed
     uint32_t colour;   // its colour
 };

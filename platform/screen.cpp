@@ -182,8 +182,8 @@ enum class DrawKind : uint8_t { Put, Fill, Text };
 struct Draw {
     DrawKind kind;
     int x = 0, y = 0;           // a put's or a text's top-left
-    int32_t pic = 0;            // a put's picture and its source rectangle (0,0)-(w,h)
-    int w = 0, h = 0;
+    int32_t pic = 0;            // a put's picture and its source rectangle (0,0)-(lastX,lastY)
+    int lastX = 0, lastY = 0;
     uint32_t colour = 0;        // a fill's or a text's colour
     uint32_t textAt = 0, textLen = 0;  // a text's bytes in its list's text
     PageArea area;
@@ -200,8 +200,8 @@ struct DrawList {
 };
 
 bool same_draw(const DrawList& a, const Draw& da, const DrawList& b, const Draw& db) {
-    if (da.kind != db.kind || da.x != db.x || da.y != db.y || da.pic != db.pic || da.w != db.w ||
-        da.h != db.h || da.colour != db.colour || !(da.area == db.area))
+    if (da.kind != db.kind || da.x != db.x || da.y != db.y || da.pic != db.pic || da.lastX != db.lastX ||
+        da.lastY != db.lastY || da.colour != db.colour || !(da.area == db.area))
         return false;
     return da.kind != DrawKind::Text || a.text_of(da) == b.text_of(db);
 }
@@ -403,8 +403,8 @@ void rt_internal::note_print(int x, int y, std::string_view text, uint32_t argb)
     if (g_noted) g_noted->push_back({true, x, y, 0, 0, 0, std::string(text), argb});
 }
 
-void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
-    if (g_noted) [[unlikely]] g_noted->push_back({false, x, y, pic, w, h, {}, 0});
+void rt_put_image(int x, int y, int32_t pic, int lastX, int lastY, RtLoc where) {
+    if (g_noted) [[unlikely]] g_noted->push_back({false, x, y, pic, lastX, lastY, {}, 0});
     if (pic == 0) return;  // never loaded: nothing to draw, nothing to report
     const Picture* p = picture(pic);
     if (!p) {
@@ -412,8 +412,8 @@ void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
         return;
     }
     // Source columns [sx0, sx1) and rows [sy0, sy1) that land on the page.
-    long sx1 = std::min<long>(static_cast<long>(w) + 1, p->w);
-    long sy1 = std::min<long>(static_cast<long>(h) + 1, p->h);
+    long sx1 = std::min<long>(static_cast<long>(lastX) + 1, p->w);
+    long sy1 = std::min<long>(static_cast<long>(lastY) + 1, p->h);
     long sx0 = std::max<long>(0, -static_cast<long>(x));
     long sy0 = std::max<long>(0, -static_cast<long>(y));
     sx1 = std::min<long>(sx1, static_cast<long>(kScreenW) - x);
@@ -421,7 +421,7 @@ void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where) {
     if (sx0 >= sx1 || sy0 >= sy1) return;
     const PageArea a{static_cast<int>(x + sx0), static_cast<int>(y + sy0), static_cast<int>(x + sx1 - 1),
                      static_cast<int>(y + sy1 - 1)};
-    list_draw({.kind = DrawKind::Put, .x = x, .y = y, .pic = pic, .w = w, .h = h, .area = a});
+    list_draw({.kind = DrawKind::Put, .x = x, .y = y, .pic = pic, .lastX = lastX, .lastY = lastY, .area = a});
 }
 
 void rt_fill_rect(int x1, int y1, int x2, int y2, uint32_t argb) {

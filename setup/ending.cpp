@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr int kTenShuW = 6885;  // source rectangle (0,0)-(6885,461)
-constexpr int kTenShuH = 461;
+constexpr Size kTenShu{6886, 462};
 constexpr int kTenShuY = 69;
 constexpr int kTenShuRestX = -6085;  // columns 6085-6884 fill the screen
 // One pixel per 0.0321 s: on a clock of whole milliseconds, a step once 33 have passed.
@@ -45,7 +44,7 @@ void DrawTalkPartners() {
     }
 }
 
-void PutTenShu() { rt_put_image(G.TenShuX, kTenShuY, G.PicTenShu, kTenShuW, kTenShuH); }
+void PutTenShu() { ui::Put(G.TenShuX, kTenShuY, G.PicTenShu, kTenShu); }
 
 }  // namespace
 

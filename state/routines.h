@@ -8,7 +8,10 @@ void RefreshMainScreen();
 void Pause100ms();
 void Pause150ms();
 void Pause1500ms();
-void DrawMap();
+void DrawMapBase();       // background, map and owners' flags
+void DrawMap();           // the base with the player's king and ally marks
+void DrawMapScreen();     // the map with the kingdom panel and the season bar
+void DrawContestScene();  // the war screen with both fighters' panels and figures
 void DrawKingAndAllyMarks();
 void DrawCityHover();
 void DrawKingdomPanel();
