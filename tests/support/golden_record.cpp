@@ -306,10 +306,10 @@ private:
         std::string kept;
         const bool existed = rt_file_exists("Save\\Save005");
         if (existed) kept = ReadFile(file);
-        const Int loop = G.LoopI;
-        G.LoopI = 5;
+        const Int slot = G.SaveSlot;
+        G.SaveSlot = 5;
         WriteSaveFile();
-        G.LoopI = loop;
+        G.SaveSlot = slot;
         std::vector<std::string> values;
         {
             std::istringstream in(ReadFile(file));
@@ -375,9 +375,9 @@ private:
         case 39: ++s.alliancesExpired; break;
         case 37: ++s.recruits; break;
         case 8:
-            // Not cut to the loyalty left, yet nothing is left: the loss was all of it.
-            if (G.ClampDone == 0 && (G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty == 0 ||
-                                     G.GeSha[G.Kingdom[G.MeetTarget].King].Loyalty == 0))
+            // Nothing is left: the loss took all of the loyalty (or was cut to it).
+            if (G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty == 0 ||
+                G.GeSha[G.Kingdom[G.MeetTarget].King].Loyalty == 0)
                 ++s.lossesEqualToLoyalty;
             break;
         default: break;

@@ -25,7 +25,7 @@ struct GoldenStats {
     int rounds = 0;                       // rounds of the player's battles with a loser
     int computerAttacks = 0, attacksOnPlayer = 0, autoBattles = 0;
     int falls = 0, alliancesMade = 0, alliancesExpired = 0, recruits = 0, studies = 0;
-    int lossesEqualToLoyalty = 0;  // a loyalty loss that took exactly the loyalty left
+    int lossesEqualToLoyalty = 0;  // a loyalty loss that left nothing
     std::string Text() const;
 };
 
