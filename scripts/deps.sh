@@ -8,7 +8,7 @@ pkgs=(
   libmp3lame-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra console-setup-linux
 )
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool x11-apps)
+  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb xauth xdotool x11-apps clang-format)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
