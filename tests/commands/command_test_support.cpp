@@ -1,4 +1,4 @@
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // The commands with the game's own pictures: one turn of a player who uses every peaceful
 // command once. Frames go to TOL_SHOTS for a person to look at; the numbers the messages print
 // after a window with pink rows must be white.
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 #include "support/shots.h"
 
 namespace {

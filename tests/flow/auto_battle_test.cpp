@@ -1,7 +1,7 @@
 // The battle between two computer kingdoms: who wins, what changes hands, and a kingdom's fall.
 #include <vector>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the attack, each from its own roll drawn in a fixed order.
 #include <vector>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 
 namespace {
 

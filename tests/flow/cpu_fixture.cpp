@@ -1,4 +1,4 @@
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 
 #include "support/fresh_run.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 #include "support/shots.h"
 
 namespace {
