@@ -79,9 +79,8 @@ void SmallWorld() {
     G.TurnMsgPending = 0;
 }
 
-bool RealWorld() {
+void RealWorld() {
     script::install(TOL_BUILD_DIR);
-    if (!std::filesystem::exists(std::string(TOL_BUILD_DIR) + "/Tolvaranth/Data/Time 1/Kingdoms.dat")) return false;
     StartUp();
     LoadFixedPictures();
     G.Era = 1;
@@ -97,7 +96,6 @@ bool RealWorld() {
     NewGameStep();
     G.TurnKingdom = G.PlayerKingdom;
     G.TurnMsgPending = 0;
-    return true;
 }
 
 int ButtonX(int i) { return 112 + 96 * ((i - 1) % 6) + 45; }

@@ -24,7 +24,7 @@ std::pair<int, int> TextPixels(int x, int y, int n) {
 }
 
 TEST(Looks, EveryPeacefulCommandWithTheGamesPictures) {
-    if (!cmdtest::RealWorld()) GTEST_SKIP() << "the game folder is not generated yet";
+    cmdtest::RealWorld();
     const int k = G.PlayerKingdom;
     G.Kingdom[k].Money = 239;  // two can study, a third is refused
     // Three free adults join as retainers, three more have been met.

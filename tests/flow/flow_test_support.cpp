@@ -10,12 +10,6 @@
 
 namespace flowtest {
 
-bool GameFolderReady() {
-    namespace fs = std::filesystem;
-    return fs::exists(GameFolder() + "/Data/Time 4/Kingdoms.dat") &&
-           fs::exists(GameFolder() + "/Pics/System/StartBG");
-}
-
 Pic SolidPic(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
 
 void SmallWorld() {

@@ -20,12 +20,6 @@ struct RunDone {};
 // Far beyond the months this seed needs; a game still going then has gone wrong.
 constexpr int kMonthCap = 240;
 
-bool GameFolderReady() {
-    const std::string root = std::string(TOL_BUILD_DIR) + "/Tolvaranth";
-    return std::filesystem::exists(root + "/Data/Time 1/Kingdoms.dat") &&
-           std::filesystem::exists(root + "/Pics/InGame/Cmd4/WarBG");
-}
-
 // The first living kingdom with a single city that borders another living kingdom's city.
 int ExposedKingdom() {
     for (int k = 1; k <= kKingdoms; ++k) {
@@ -118,7 +112,6 @@ private:
 };
 
 TEST(LostGame, PlayerWhoOnlyEndsTurnsIsConqueredAndReturnsToTheStartMenu) {
-    if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     script::install(TOL_BUILD_DIR);
     script::set_frame_limit(1500000);
     script::set_time_limit(40000);

@@ -18,20 +18,14 @@ uint32_t SkillNameColour(int s) { return 0xFF404000u | uint32_t(s); }
 uint32_t MarkColour(int entry) { return 0xFF500050u | (uint32_t(entry) << 8); }
 
 void Screen::SetUp() {
-    char tmpl[] = "/tmp/tol_interface_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    script::install(dir_.string());
+    script::install(dir_.String());
     script::set_frame_limit(20000);
     script::set_time_limit(600);
     ClearGameState();
     G.ScreenImage = rt_screen_create();
 }
 
-void Screen::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
+void Screen::TearDown() {}
 
 Pic Screen::Solid(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
 

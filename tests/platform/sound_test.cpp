@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/backend.h"
 #include "platform/sound_decode.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +19,9 @@ namespace {
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tol_sound_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    // The runtime's own backend, which plays sound, not a scripted one left by an earlier test.
+    void SetUp() override { rt_install_backend(nullptr); }
+
 
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
         std::string path = (dir_ / name).string();
@@ -33,7 +30,8 @@ protected:
         return path;
     }
 
-    fs::path dir_;
+    testsupport::TempFolder temp_{"tol-sound"};
+    const fs::path dir_ = temp_.Path();
 };
 
 // MPEG-1 Layer III frames of silence at 128 kbit/s: a header, all-zero side information and
@@ -268,7 +266,6 @@ TEST_F(SoundTest, LoadedSoundDecodesInTheBackgroundAndPlays) {
 
 TEST(SoundMusic, GeneratedMusicDecodes) {
     fs::path music = fs::path(TOL_BUILD_DIR) / "Tolvaranth" / "Music" / "Haru.mp3";
-    if (!fs::exists(music)) GTEST_SKIP() << music << " is not generated yet";
     RtDecodedSound s;
     ASSERT_TRUE(rt_decode_sound_file(music.string(), s));
     EXPECT_GT(s.rate, 0);

@@ -63,10 +63,7 @@ void Clear(uint32_t argb) { rt_fill_rect(0, 0, kScreenW - 1, kScreenH - 1, argb)
 }
 
 void WarTest::SetUp() {
-    char tmpl[] = "/tmp/tol_war_screen_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    script::install(dir_.string());
+    script::install(dir_.String());
     script::set_frame_limit(20000);
     script::set_time_limit(600);
     ClearGameState();
@@ -76,8 +73,6 @@ void WarTest::SetUp() {
 // Every test of the war screen ends without a runtime error report.
 void WarTest::TearDown() {
     ExpectNoErrors();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void WarTest::ExpectNoErrors() {
@@ -165,18 +160,7 @@ void WarTest::UseSmallWorld() {
     G.Year = 1620;
 }
 
-namespace {
-
-bool GameFolderReady() {
-    namespace fs = std::filesystem;
-    const std::string root = std::string(TOL_BUILD_DIR) + "/Tolvaranth";
-    return fs::exists(root + "/Data/Time 1/Kingdoms.dat") && fs::exists(root + "/Pics/InGame/Cmd4/WarBG");
-}
-
-}  // namespace
-
-bool UseGameFolder(int player) {
-    if (!GameFolderReady()) return false;
+void UseGameFolder(int player) {
     // Loading every picture takes a while: done once, the loaded state is kept for later tests.
     static std::unique_ptr<GameState> loaded;
     script::install(TOL_BUILD_DIR);
@@ -197,7 +181,6 @@ bool UseGameFolder(int player) {
     G.PlayerKingdom = Int(player);
     G.PlayerKing = G.Kingdom[player].King;
     G.TurnKingdom = Int(player);
-    return true;
 }
 
 void Shot(const std::string& name) {
