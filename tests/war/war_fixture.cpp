@@ -1,5 +1,7 @@
 #include "war_fixture.h"
 
+#include "support/small_world.h"
+
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -124,40 +126,16 @@ void WarTest::UseSolidPictures() {
 }
 
 void WarTest::UseSmallWorld() {
-    for (int c = 1; c <= 4; ++c) {
-        CityRecord& city = G.City[c];
-        city.HitX1 = Int(100 * c);
-        city.HitY1 = 200;
-        city.HitX2 = Int(100 * c + 19);
-        city.HitY2 = 219;
-        city.MarkX = Int(100 * c);
-        city.MarkY = 240;
-        city.FlagX = Int(100 * c);
-        city.FlagY = 270;
-    }
-    for (int k = 1; k <= 4; ++k) {
-        G.Kingdom[k].King = Int(k);
-        G.Kingdom[k].Alive = 1;
-    }
+    testsupport::World w;
+    for (int c = 1; c <= 4; ++c) w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
+    for (int k = 1; k <= 4; ++k) w.Kingdom(k);
     for (int g = 1; g <= 8; ++g) {
-        GeShaRecord& s = G.GeSha[g];
-        s.Kingdom = Int(g <= 4 ? g : 1);
-        s.IdKind = Int(g <= 4 ? 1 : 2);
-        s.City = Int(g <= 4 ? g : 1);
-        s.Age = Int(20 + g);
-        s.Adult = 1;
+        GeShaRecord& s = w.GeSha(g, g <= 4 ? g : 1, g <= 4 ? 1 : 2, g <= 4 ? g : 1, 20 + g);
         s.Loyalty = Int(50 + g);
-        s.Hp = 100;
-        s.Fatigue = 0;
         s.Role = Int(2 + g % 4);
         for (int a = 1; a <= 3; ++a) s.Ability[a] = 40 + g + a;
     }
-    G.PlayerKingdom = 1;
-    G.PlayerKing = 1;
-    G.TurnKingdom = 1;
-    G.Season = 1;
-    G.Month = 1;
-    G.Year = 1620;
+    w.Player(1).Turn(1).Date(1620, 1, 1);
 }
 
 void UseGameFolder(int player) {
