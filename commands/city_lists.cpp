@@ -1,6 +1,6 @@
 // The city lists: all 64 cities in the information menu, the work command's cities and the
 // neighbours the king may move to. No picked rows, no colour set.
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
@@ -10,22 +10,19 @@ struct CityColumns {
     int name, flag, kingdom, value;  // -1: not shown
 };
 
-void DrawCityList(const lists::Window& w, const CityColumns& c) {
-    lists::DrawFrame(w);
-    const lists::Shown shown = lists::ShownRows(G.CityList.kHi);
-    for (int q = shown.first; q <= shown.last; ++q) {
-        const int y = w.RowTop(q - shown.first);
+void DrawCityList(const geo::ListWindow& w, const CityColumns& c) {
+    ui::DrawList(w, G.CityList.kHi, [&](int q, int y) {
         const int city = G.CityList[q].Id;
         const int owner = G.City[city].Owner;
         ui::PutCityName(c.name, y, 1, city);
         if (c.flag >= 0 && owner != 0) ui::Put(c.flag, y, G.PicFlag[owner], 28, 15);
         if (c.kingdom >= 0) ui::PutBelongTo(c.kingdom, y, 1, owner);
         if (c.value >= 0) ui::PrintReal(c.value, y, G.City[city].Value);
-    }
+    });
 }
 
 }  // namespace
 
-void DrawCityListWin() { DrawCityList(lists::kCityListWin, {228, 382, 413, 482}); }
-void DrawCmd1CityWin() { DrawCityList(lists::kCmd1CityWin, {279, -1, -1, 432}); }
-void DrawCmd11CityWin() { DrawCityList(lists::kCmd11CityWin, {273, 427, 458, -1}); }
+void DrawCityListWin() { DrawCityList(geo::kCityListWin, {228, 382, 413, 482}); }
+void DrawCmd1CityWin() { DrawCityList(geo::kCmd1CityWin, {279, -1, -1, 432}); }
+void DrawCmd11CityWin() { DrawCityList(geo::kCmd11CityWin, {273, 427, 458, -1}); }

@@ -1,13 +1,13 @@
 // The GeSha detail card, drawn over the information menu's GeSha list for the row that was
 // clicked (ListSel). It reads the shared state and changes nothing, the text colour included.
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
 void DrawGeShaMsgWin() {
     const int g = G.GeShaList[G.ListSel].Id;
     const GeShaRecord& s = G.GeSha[g];
-    const Rect& card = lists::kCard;
+    const Rect& card = geo::kCard;
     ui::Put(card.x1, card.y1, G.PicGeShaMsgWin, card.Width() - 1, card.Height() - 1);
     ui::Put(252, 206, G.PicFace[g], 63, 79);
     ui::PutGsName(366, 214, 1, g);

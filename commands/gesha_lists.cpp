@@ -1,6 +1,6 @@
 // The GeSha stat lists: the information menu's GeSha list, the workers of command 1 and the
 // teachers of command 6. One row per GeSha with her figures; no picked rows, no colour set.
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
@@ -14,11 +14,8 @@ struct StatColumns {
 constexpr StatColumns kWide{72, 161, 199, 230, 304, 341, 494, 531, 568, 605, 642, 678};
 constexpr StatColumns kWorkers{126, 215, -1, -1, 252, 289, 442, 479, 516, 553, 590, 627};
 
-void DrawStatList(const lists::Window& w, const StatColumns& c) {
-    lists::DrawFrame(w);
-    const lists::Shown shown = lists::ShownRows(G.GeShaList.kHi);
-    for (int q = shown.first; q <= shown.last; ++q) {
-        const int y = w.RowTop(q - shown.first);
+void DrawStatList(const geo::ListWindow& w, const StatColumns& c) {
+    ui::DrawList(w, G.GeShaList.kHi, [&](int q, int y) {
         const int g = G.GeShaList[q].Id;
         const GeShaRecord& s = G.GeSha[g];
         ui::PutGsName(c.name, y, 1, g);
@@ -34,11 +31,11 @@ void DrawStatList(const lists::Window& w, const StatColumns& c) {
         ui::PrintReal(c.ability1, y, s.Ability[1]);
         ui::PrintReal(c.ability2, y, s.Ability[2]);
         ui::PrintReal(c.ability3, y, s.Ability[3]);
-    }
+    });
 }
 
 }  // namespace
 
-void DrawGeShaListWin() { DrawStatList(lists::kGeShaListWin, kWide); }
-void DrawCmd1GeShaWin() { DrawStatList(lists::kCmd1GeShaWin, kWorkers); }
-void DrawCmd6GeShaWin() { DrawStatList(lists::kCmd6GeShaWin, kWide); }
+void DrawGeShaListWin() { DrawStatList(geo::kGeShaListWin, kWide); }
+void DrawCmd1GeShaWin() { DrawStatList(geo::kCmd1GeShaWin, kWorkers); }
+void DrawCmd6GeShaWin() { DrawStatList(geo::kCmd6GeShaWin, kWide); }

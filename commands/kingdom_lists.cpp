@@ -1,6 +1,7 @@
-// The kingdom lists: the living kingdoms in the information menu, and the kingdoms the player
-// may ask for an alliance or visit. No picked rows, no colour set.
-#include "commands/list_windows.h"
+// The kingdom lists: the living kingdoms in the information menu and in the kingdom choice of
+// a new game, and the kingdoms the player may ask for an alliance or visit. No picked rows, no
+// colour set.
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
@@ -10,11 +11,8 @@ struct KingdomColumns {
     int flag, name, king, loyalty, cities, gesha, money, ally;  // -1: not shown
 };
 
-void DrawKingdomList(const lists::Window& w, const KingdomColumns& c) {
-    lists::DrawFrame(w);
-    const lists::Shown shown = lists::ShownRows(G.KingdomList.kHi);
-    for (int q = shown.first; q <= shown.last; ++q) {
-        const int y = w.RowTop(q - shown.first);
+void DrawKingdomList(const geo::ListWindow& w, const KingdomColumns& c) {
+    ui::DrawList(w, G.KingdomList.kHi, [&](int q, int y) {
         const int k = G.KingdomList[q].Id;
         const KingdomRecord& kd = G.Kingdom[k];
         ui::Put(c.flag, y, G.PicFlag[k], 28, 15);
@@ -26,11 +24,26 @@ void DrawKingdomList(const lists::Window& w, const KingdomColumns& c) {
         if (c.money >= 0) ui::PrintReal(c.money, y, kd.Money);
         if (kd.Ally == 0) rt_print_string(c.ally, y, "------");
         if (kd.Ally != 0) ui::PutBelongTo(c.ally, y, 1, kd.Ally);
-    }
+    });
 }
+
+constexpr KingdomColumns kLiving{151, 182, 256, -1, 340, 413, 486, 564};
 
 }  // namespace
 
-void DrawKingdomListWin() { DrawKingdomList(lists::kKingdomListWin, {151, 182, 256, -1, 340, 413, 486, 564}); }
-void DrawCmd2KingdomWin() { DrawKingdomList(lists::kCmd2KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549}); }
-void DrawCmd3KingdomWin() { DrawKingdomList(lists::kCmd3KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549}); }
+void DrawKingdomListWin() { DrawKingdomList(geo::kKingdomListWin, kLiving); }
+void DrawCmd2KingdomWin() { DrawKingdomList(geo::kCmd2KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549}); }
+void DrawCmd3KingdomWin() { DrawKingdomList(geo::kCmd3KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549}); }
+
+// Over the era map: the hovered kingdom's cities marked, then the chosen one's (twice when they
+// are the same).
+void DrawSelectTheKingWin() {
+    DrawKingdomList(geo::kKingdomChoiceWin, kLiving);
+    const int hovered = G.KingdomList[G.ListSel].Id;
+    for (int c = 1; c <= kCities; ++c) {
+        const CityRecord& C = G.City[c];
+        if (C.Owner == hovered && hovered != 0) rt_put_image(C.EraMarkX, C.EraMarkY, G.PicMark[5], 34, 21);
+        if (C.Owner == G.PlayerKingdom && G.PlayerKingdom != 0)
+            rt_put_image(C.EraMarkX, C.EraMarkY, G.PicMark[5], 34, 21);
+    }
+}

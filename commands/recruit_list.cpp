@@ -1,15 +1,11 @@
 // The recruit list: the free adult GeSha already met, with their figures and all twelve skill
 // icons. No picked rows, no colour set.
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
 void DrawCmd10GeShaWin() {
-    const lists::Window& w = lists::kCmd10GeShaWin;
-    lists::DrawFrame(w);
-    const lists::Shown shown = lists::ShownRows(G.GeShaList.kHi);
-    for (int q = shown.first; q <= shown.last; ++q) {
-        const int y = w.RowTop(q - shown.first);
+    ui::DrawList(geo::kCmd10GeShaWin, G.GeShaList.kHi, [](int q, int y) {
         const int g = G.GeShaList[q].Id;
         const GeShaRecord& s = G.GeSha[g];
         ui::PutGsName(36, y, 1, g);
@@ -20,5 +16,5 @@ void DrawCmd10GeShaWin() {
         ui::PrintReal(273, y, s.Ability[3]);
         for (int i = 1; i <= 12; ++i)
             ui::Put(310 + 37 * (i - 1), y, G.PicStudy[1][s.Skill[i] == 1 ? 1 : 0], 34, 14);
-    }
+    });
 }

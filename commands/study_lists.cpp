@@ -1,6 +1,6 @@
 // The study lists of commands 7, 8 and 9: the kingdom's adults, picked rows in pink, and an
 // icon for the study's own skill. The message boxes of a study redraw them frozen.
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 
@@ -21,24 +21,21 @@ void DrawStudyRow(int q, int y, int colour, int skill) {
     ui::Put(589, y, G.PicStudy[colour][s.Skill[skill] == 1 ? 1 : 0], 34, 14);
 }
 
-void DrawStudyList(const lists::Window& w, int skill) {
-    lists::SetWhite();
-    lists::DrawFrame(w);
-    const lists::Shown shown = lists::ShownRows(G.GeShaList.kHi);
-    for (int q = shown.first; q <= shown.last; ++q) {
-        const int y = w.RowTop(q - shown.first);
+void DrawStudyList(const geo::ListWindow& w, int skill) {
+    ui::SetWhite();
+    ui::DrawList(w, G.GeShaList.kHi, [&](int q, int y) {
         if (G.GeShaList[q].Picked == 1) {
-            lists::SetPink();
+            ui::SetPink();
             DrawStudyRow(q, y, 2, skill);
-            lists::SetWhite();
+            ui::SetWhite();
         } else {
             DrawStudyRow(q, y, 1, skill);
         }
-    }
+    });
 }
 
 }  // namespace
 
-void DrawCmd7GeShaWin() { DrawStudyList(lists::kCmd7GeShaWin, 10); }
-void DrawCmd8GeShaWin() { DrawStudyList(lists::kCmd8GeShaWin, 11); }
-void DrawCmd9GeShaWin() { DrawStudyList(lists::kCmd9GeShaWin, 12); }
+void DrawCmd7GeShaWin() { DrawStudyList(geo::kCmd7GeShaWin, 10); }
+void DrawCmd8GeShaWin() { DrawStudyList(geo::kCmd8GeShaWin, 11); }
+void DrawCmd9GeShaWin() { DrawStudyList(geo::kCmd9GeShaWin, 12); }

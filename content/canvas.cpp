@@ -213,6 +213,46 @@ float noise2(float x, float y, uint32_t seed) {
     return std::min(r, 0.99999994f);
 }
 
+Image downscale(const Image& big, int s) {
+    Image out(big.w / s, big.h / s);
+    // n/d rounded to the nearest whole number, halves up.
+    auto rounded = [](uint64_t n, uint64_t d) { return int((2 * n + d) / (2 * d)); };
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < s; ++dy)
+                for (int dx = 0; dx < s; ++dx) {
+                    uint32_t p = big.at(x * s + dx, y * s + dy);
+                    uint64_t pa = p >> 24;
+                    a += pa, r += pa * ((p >> 16) & 255), g += pa * ((p >> 8) & 255), b += pa * (p & 255);
+                }
+            if (a == 0) continue;
+            out.at(x, y) = argb(rounded(a, uint64_t(s * s)), rounded(r, a), rounded(g, a), rounded(b, a));
+        }
+    return out;
+}
+
+void Pen::ellipse(float cx, float cy, float rx, float ry, uint32_t c) {
+    fill_ellipse(canvas_, X(cx), Y(cy), rx * float(s_), ry * float(s_), c);
+}
+
+void Pen::poly(std::vector<std::pair<float, float>> pts, uint32_t c) {
+    for (auto& p : pts) p = {X(p.first), Y(p.second)};
+    fill_polygon(canvas_, pts, c);
+}
+
+void Pen::stroke(float x0, float y0, float x1, float y1, float width, uint32_t c) {
+    line(canvas_, X(x0), Y(y0), X(x1), Y(y1), width * float(s_), c);
+}
+
+void Pen::arc(float cx, float cy, float rx, float ry, float a0, float a1, float width, uint32_t c) {
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+        float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
+        stroke(cx + std::cos(t0) * rx, cy + std::sin(t0) * ry, cx + std::cos(t1) * rx, cy + std::sin(t1) * ry, width, c);
+    }
+}
+
 // ---- text ---------------------------------------------------------------------------------
 
 namespace {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -37,6 +39,32 @@ void fill_polygon(Image& img, const std::vector<std::pair<float, float>>& pts, u
 void blit(Image& dst, const Image& src, int x, int y);
 // Deterministic value noise in [0,1) for textures (same inputs, same output).
 float noise2(float x, float y, uint32_t seed);
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
+
+// Averages s x s blocks, weighted by alpha: shapes drawn s times larger come out smooth.
+Image downscale(const Image& big, int s);
+
+// Draws in a picture's own units on a canvas `scale` times larger, mirrored left to right when
+// asked; `shrunk()` is the picture at its own size.
+class Pen {
+public:
+    Pen(int w, int h, int scale, bool mirror = false) : canvas_(w * scale, h * scale), w_(w), s_(scale), mirror_(mirror) {}
+    Image& canvas() { return canvas_; }  // for drawing in the canvas's own pixels
+    float X(float x) const { return (mirror_ ? float(w_) - x : x) * float(s_); }
+    float Y(float y) const { return y * float(s_); }
+    void ellipse(float cx, float cy, float rx, float ry, uint32_t c);
+    void poly(std::vector<std::pair<float, float>> pts, uint32_t c);
+    void stroke(float x0, float y0, float x1, float y1, float width, uint32_t c);
+    // An elliptic arc from angle a0 to a1 (radians), stroked in twelve pieces.
+    void arc(float cx, float cy, float rx, float ry, float a0, float a1, float width, uint32_t c);
+    Image shrunk() const { return downscale(canvas_, s_); }
+
+private:
+    Image canvas_;
+    int w_, s_;
+    bool mirror_;
+};
 
 // Text. Sizes are pixel heights of the em square. `y` is the top of the line box.
 enum class Font { Sans, SansBold, Serif, SerifBold, SansCondensed, SansCondensedBold };

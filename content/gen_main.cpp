@@ -8,6 +8,7 @@
 #include <string_view>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,13 @@ void parallel_for(int count, const std::function<void(int)>& job) {
     worker();
     for (auto& t : threads) t.join();
     if (failure) std::rethrow_exception(failure);
+}
+
+void write_pictures(const std::string& root, const Pictures& pics) {
+    parallel_for(int(pics.size()), [&](int i) {
+        const Picture& p = pics[size_t(i)];
+        if (!write_png(root, p.name, p.draw())) throw std::runtime_error("cannot write " + p.name);
+    });
 }
 
 }  // namespace content

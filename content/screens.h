@@ -11,6 +11,7 @@
 
 #include "content/canvas.h"
 #include "content/generate.h"
+#include "content/world_parts.h"
 
 namespace content::screens {
 
@@ -41,6 +42,7 @@ struct Names {
     std::string era[5];      // 1-4
     std::string eraYears[5];
     std::vector<std::array<uint32_t, 3>> kingdomColours;  // 1-30 at [0-29]: main, second, emblem
+    NameReach reach;  // the widest printed names, so words can stand clear of them
 };
 
 // The words of the screens (content/tables/ui/words.txt) with [ability n], [skill n],
@@ -55,13 +57,6 @@ private:
     std::map<std::string, std::string, std::less<>> map_;
     Names names_;
 };
-
-// One picture of the screens: its game name and how to draw it.
-struct Picture {
-    std::string name;
-    std::function<Image()> draw;
-};
-using Pictures = std::vector<Picture>;
 
 // ---- Drawing helpers -----------------------------------------------------------------------
 // Text styles of the screens.
@@ -102,9 +97,6 @@ void lantern(Image& img, float cx, float cy, float s, uint32_t colour);
 // A burst of fireworks at (cx, cy).
 void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t seed);
 
-// Box-filters an image drawn `factor` times larger down to its size (alpha-weighted).
-Image downsample(const Image& big, int factor);
-
 // A deterministic pseudo-random sequence for scene layouts.
 struct Rng {
     uint64_t s;
@@ -118,19 +110,17 @@ struct Rng {
 // ---- Lines with printed pieces ---------------------------------------------------------------
 // A line may hold slots where the game prints over the picture: {name@X} a GeSha name,
 // {kingdom@X}, {city@X}, {skill@X}, {num@X:N} a number of at most N characters (leading blank
-// included); X is inside the picture. Words before a slot end just left of it; words after a
-// slot follow the room the slot may need. These are the rooms (visible text of the pictures).
-inline constexpr int kNameRoom = 66;
-inline constexpr int kKingdomRoom = 65;
-inline constexpr int kCityRoom = 145;
-inline constexpr int kSkillRoom = 35;
+// included); X is inside the picture. Words before a slot end a space short of it (a sign
+// written against a number, as in "+{num@X:N}", comes closer); words after the last slot follow
+// the widest name that may stand there; whatever stands between two numbers is centred between
+// them.
 // Largest size <= st.size at which every line fits between left and right; throws if none >= minSize.
 float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int left, int right,
-                     const std::string& where, float minSize = 8.0f);
+                     const NameReach& reach, const std::string& where, float minSize = 8.0f);
 // Draws one line whose slots' tops are at y (our words share the printed pieces' baseline).
 // A line without slots is drawn at left (align 0) or centred between left and right (align 1).
 void slot_line(Image& img, int y, std::string_view text, const TextStyle& st, int left, int right,
-               int align, const std::string& where);
+               int align, const NameReach& reach, const std::string& where);
 
 // ---- The parts ------------------------------------------------------------------------------
 void add_ingame(Pictures& out, const Words& w);    // background, panel, buttons, menus, questions

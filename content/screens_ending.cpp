@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kW = 6886, kH = 462;
 constexpr float kGround = 372;  // where the road runs
-constexpr float kPi = 3.14159265f;
 
 uint32_t mix(uint32_t a, uint32_t b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);

@@ -8,7 +8,6 @@ namespace content::screens {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // A gold frame with corner diamonds around x1..x2, y1..y2 (the frame lies outside).
 void gold_frame(Image& img, int x1, int y1, int x2, int y2) {

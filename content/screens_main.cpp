@@ -1,44 +1,22 @@
 // Writes every picture of the screens half of the game folder.
 #include <stdexcept>
-#include <fstream>
 #include <sstream>
 
 #include "content/screens.h"
+#include "content/tables.h"
 #include "content/world.h"
 
 namespace content {
 
 namespace screens {
 
-namespace {
-
-std::string trim(std::string_view s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string_view::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(a, b - a + 1));
-}
-
-}  // namespace
-
 void Words::load(const std::string& tablesDir, const Names& names) {
     names_ = names;
-    std::string path = tablesDir + "/ui/words.txt";
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::string lineText;
-    int lineNo = 0;
-    while (std::getline(in, lineText)) {
-        ++lineNo;
-        std::string t = trim(lineText);
-        if (t.empty() || t[0] == '#') continue;
+    for (const TableLine& line : read_table_lines(tablesDir + "/ui/words.txt")) {
+        std::string_view t = line.text;
         size_t eq = t.find('=');
-        if (eq == std::string::npos) {
-            throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": expected key = text");
-        }
-        map_[trim(std::string_view(t).substr(0, eq))] = expand(trim(std::string_view(t).substr(eq + 1)));
+        if (eq == std::string::npos) line.fail("expected key = text");
+        map_[trim(t.substr(0, eq))] = expand(trim(t.substr(eq + 1)));
     }
 }
 
@@ -97,6 +75,7 @@ static Names load_names(const Context& ctx) {
         n.eraYears[e] = std::to_string(wd.eras[size_t(e)].year);
     }
     for (int k = 1; k <= kKingdoms; ++k) n.kingdomColours.push_back(wd.kingdoms[size_t(k)].colours);
+    n.reach = name_reach(wd);
     return n;
 }
 
@@ -115,10 +94,7 @@ void generate_screens(const Context& ctx) {
     add_war(pics, words);
     add_talk(pics, words, ctx.tables);
 
-    parallel_for(int(pics.size()), [&](int i) {
-        const Picture& p = pics[size_t(i)];
-        if (!write_png(ctx.root, p.name, p.draw())) throw std::runtime_error("cannot write " + p.name);
-    });
+    write_pictures(ctx.root, pics);
 }
 
 }  // namespace content

@@ -218,7 +218,7 @@ void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t
     Rng rng(seed);
     int rays = 18 + rng.pick(0, 10);
     for (int i = 0; i < rays; ++i) {
-        float a = i * 6.2831853f / rays + rng.range(-0.08f, 0.08f);
+        float a = i * 2 * kPi / rays + rng.range(-0.08f, 0.08f);
         float len = r * rng.range(0.75f, 1.0f);
         float x0 = cx + std::cos(a) * r * 0.18f, y0 = cy + std::sin(a) * r * 0.18f;
         float x1 = cx + std::cos(a) * len, y1 = cy + std::sin(a) * len + r * 0.08f;
@@ -226,27 +226,6 @@ void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t
         fill_ellipse(img, x1, y1, 1.6f, 1.6f, (colour & 0xFFFFFF) | 0xFF000000u);
     }
     fill_ellipse(img, cx, cy, r * 0.5f, r * 0.5f, (colour & 0xFFFFFF) | 0x18000000u);
-}
-
-Image downsample(const Image& big, int f) {
-    Image out(big.w / f, big.h / f);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) {
-            float a = 0, r = 0, g = 0, b = 0;
-            for (int dy = 0; dy < f; ++dy)
-                for (int dx = 0; dx < f; ++dx) {
-                    uint32_t p = big.at(x * f + dx, y * f + dy);
-                    float pa = float(p >> 24);
-                    a += pa;
-                    r += pa * float((p >> 16) & 255);
-                    g += pa * float((p >> 8) & 255);
-                    b += pa * float(p & 255);
-                }
-            if (a <= 0) continue;
-            out.at(x, y) = argb(int(std::lround(a / float(f * f))), int(std::lround(r / a)), int(std::lround(g / a)),
-                                int(std::lround(b / a)));
-        }
-    return out;
 }
 
 uint32_t Rng::next() {

@@ -1,10 +1,10 @@
 // Dialog panels, message boxes and question windows, from the tables in content/tables/ui.
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "content/screens.h"
+#include "content/tables.h"
 
 namespace content::screens {
 
@@ -22,37 +22,23 @@ struct Entry {
     }
 };
 
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
 std::vector<Entry> read_table(const std::string& path, const Words& w) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<Entry> out;
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        std::string t = trim(raw);
-        if (t.empty() || t[0] == '#') continue;
-        std::string where = path + ":" + std::to_string(lineNo);
+    for (const TableLine& line : read_table_lines(path)) {
+        std::string t = trim(line.text);
         if (t[0] == '[') {
             size_t close = t.find(']');
-            if (close == std::string::npos) throw std::runtime_error(where + ": expected [id] file");
+            if (close == std::string::npos) line.fail("expected [id] file");
             Entry e;
             e.ids = trim(t.substr(1, close - 1));
             e.file = trim(t.substr(close + 1));
-            e.where = where;
+            e.where = line.where();
             out.push_back(std::move(e));
             continue;
         }
-        if (out.empty()) throw std::runtime_error(where + ": text before the first [id]");
+        if (out.empty()) line.fail("text before the first [id]");
         size_t colon = t.find(':');
-        if (colon == std::string::npos) throw std::runtime_error(where + ": expected key: text");
+        if (colon == std::string::npos) line.fail("expected key: text");
         std::string key = trim(t.substr(0, colon));
         std::string val = w.expand(trim(t.substr(colon + 1)));
         std::string broken;  // " | " in a text is a line break
@@ -80,10 +66,10 @@ TextStyle body_style(float size) {
 }
 
 // The positioned lines of an entry, all at one size that fits; returns that size.
-float fit_entry(const Entry& e, float base, int left, int right) {
+float fit_entry(const Entry& e, float base, int left, int right, const NameReach& reach) {
     std::vector<std::string> texts;
     for (auto& l : e.lines) texts.push_back(l.second);
-    return fit_slot_lines(texts, body_style(base), left, right, e.where);
+    return fit_slot_lines(texts, body_style(base), left, right, reach, e.where);
 }
 
 // Wrapped text without printed pieces: largest size <= base with at most maxLines lines.
@@ -130,7 +116,7 @@ void draw_wrapped_centred(Image& img, const std::string& text, int x1, int y1, i
 
 // ---- dialogs ------------------------------------------------------------------------------
 
-Image draw_dialog(const Entry& e) {
+Image draw_dialog(const Entry& e, const NameReach& reach) {
     Image img(354, 114);
     panel(img, 0, 0, 353, 113, 7.0f);
     std::string speaker = e.field("speaker") ? *e.field("speaker") : "none";
@@ -167,9 +153,9 @@ Image draw_dialog(const Entry& e) {
         return img;
     }
     if (!e.lines.empty()) {
-        float size = fit_entry(e, 12.5f, left, right);
+        float size = fit_entry(e, 12.5f, left, right, reach);
         for (auto& [y, text] : e.lines)
-            slot_line(img, y, text, body_style(size), left, right, face ? 0 : 1, e.where);
+            slot_line(img, y, text, body_style(size), left, right, face ? 0 : 1, reach, e.where);
     } else if (const std::string* t = e.field("text")) {
         if (face) {
             float size = fit_wrapped(*t, 12.5f, right - left, 3);
@@ -183,7 +169,7 @@ Image draw_dialog(const Entry& e) {
 
 // ---- messages -----------------------------------------------------------------------------
 
-Image draw_message(const Entry& e) {
+Image draw_message(const Entry& e, const NameReach& reach) {
     const std::string* size = e.field("size");
     if (!size) throw std::runtime_error(e.where + ": message without size");
     int w = std::stoi(*size), h = std::stoi(size->substr(size->find('x') + 1));
@@ -201,8 +187,8 @@ Image draw_message(const Entry& e) {
         return img;
     }
     if (!e.lines.empty()) {
-        float sz = fit_entry(e, 12.5f, left, right);
-        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(sz), left, right, 0, e.where);
+        float sz = fit_entry(e, 12.5f, left, right, reach);
+        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(sz), left, right, 0, reach, e.where);
         if (const std::string* vs = e.field("vs")) {
             int y = std::stoi(*vs);
             TextStyle big = gold(16.0f);
@@ -228,8 +214,8 @@ Image draw_question(const Entry& e, const Words& w) {
     button(img, 53, 71, 89, 91, w.get("button.yes"), ButtonLook::Confirm);
     button(img, 107, 71, 143, 91, w.get("button.no"), ButtonLook::Cancel);
     if (!e.lines.empty()) {
-        float sz = fit_entry(e, 12.0f, 12, 186);
-        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(sz), 12, 186, 1, e.where);
+        float sz = fit_entry(e, 12.0f, 12, 186, w.names().reach);
+        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(sz), 12, 186, 1, w.names().reach, e.where);
     } else if (const std::string* t = e.field("text")) {
         draw_wrapped_centred(img, *t, 12, 10, 185, 60, 13.0f, 3);
     }
@@ -243,9 +229,9 @@ void add_talk(Pictures& out, const Words& w, const std::string& tablesDir) {
     auto messages = std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/messages.txt", w));
     auto questions = std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/questions.txt", w));
     for (size_t i = 0; i < dialogs->size(); ++i)
-        out.push_back({(*dialogs)[i].file, [dialogs, i] { return draw_dialog((*dialogs)[i]); }});
+        out.push_back({(*dialogs)[i].file, [dialogs, i, &w] { return draw_dialog((*dialogs)[i], w.names().reach); }});
     for (size_t i = 0; i < messages->size(); ++i)
-        out.push_back({(*messages)[i].file, [messages, i] { return draw_message((*messages)[i]); }});
+        out.push_back({(*messages)[i].file, [messages, i, &w] { return draw_message((*messages)[i], w.names().reach); }});
     for (size_t i = 0; i < questions->size(); ++i)
         out.push_back({(*questions)[i].file, [questions, i, &w] { return draw_question((*questions)[i], w); }});
 }

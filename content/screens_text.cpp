@@ -9,21 +9,24 @@ namespace content::screens {
 
 namespace {
 
-constexpr int kGap = 4;  // between our words and a printed piece
+constexpr int kSpace = 5;    // clear pixels between our words and a printed piece
+constexpr int kSignGap = 2;  // between a sign written against a number and its first digit
 
 struct Token {
     bool slot = false;
-    std::string text;  // literal
-    char kind = 0;     // n name, k kingdom, c city, s skill, # number
-    int x = 0;         // where the game prints it
-    int chars = 0;     // numbers: most characters, leading blank included
-    int start() const { return kind == '#' ? x + 8 : x + 1; }  // first visible pixel
-    int end() const {
+    std::string text;    // literal
+    bool glued = false;  // a literal written against the slot after it: a sign, as in "+{num@..}"
+    char kind = 0;       // n name, k kingdom, c city, s skill, # number
+    int x = 0;           // where the game prints it
+    int chars = 0;       // numbers: most characters, leading blank included
+    // The first pixel the printed piece may cover, and one past its last at its widest.
+    int start() const { return kind == '#' ? x + 8 : x; }
+    int end(const NameReach& r) const {
         switch (kind) {
-            case 'n': return x + kNameRoom;
-            case 'k': return x + kKingdomRoom;
-            case 'c': return x + kCityRoom;
-            case 's': return x + kSkillRoom;
+            case 'n': return x + r.name;
+            case 'k': return x + r.kingdom;
+            case 'c': return x + r.city;
+            case 's': return x + r.skill;
             default: return x + 8 * chars;
         }
     }
@@ -35,7 +38,7 @@ std::vector<Token> tokenize(std::string_view line, const std::string& where) {
     while (i < line.size()) {
         size_t open = line.find('{', i);
         std::string lit(line.substr(i, open == std::string_view::npos ? std::string_view::npos : open - i));
-        if (!lit.empty()) out.push_back(Token{false, lit});
+        if (!lit.empty()) out.push_back(Token{false, lit, open != std::string_view::npos && lit.back() != ' '});
         if (open == std::string_view::npos) break;
         size_t close = line.find('}', open);
         if (close == std::string_view::npos) throw std::runtime_error(where + ": unclosed {");
@@ -83,7 +86,7 @@ constexpr float kMinSize = 9.0f;
 // Positions and sizes of the literals of one line. A literal that is too long for its room
 // alone gets smaller (down to kMinSize), so one tight spot does not shrink the whole panel.
 bool place(const std::vector<Token>& toks, const TextStyle& st, int left, int right, int align,
-           std::vector<Placed>& at) {
+           const NameReach& reach, std::vector<Placed>& at) {
     at.assign(toks.size(), {});
     bool anySlot = std::any_of(toks.begin(), toks.end(), [](const Token& t) { return t.slot; });
     if (!anySlot) {
@@ -92,25 +95,31 @@ bool place(const std::vector<Token>& toks, const TextStyle& st, int left, int ri
         at[0] = {align == 1 ? (left + right) / 2 : left, align, st.size};
         return true;
     }
-    int prevEnd = left;
+    int from = left;  // where our next words may begin
     for (size_t i = 0; i < toks.size(); ++i) {
         const Token& t = toks[i];
         if (t.slot) {
-            if (t.start() < prevEnd - kGap) return false;
-            prevEnd = std::max(prevEnd, t.end()) + kGap;
+            from = t.end(reach) + kSpace;
             continue;
         }
-        bool beforeSlot = i + 1 < toks.size() && toks[i + 1].slot;
-        // A sign or word runs up to a number's first digit more closely than to a name.
-        int gapAfter = beforeSlot && toks[i + 1].kind == '#' ? 2 : kGap;
-        int room = (beforeSlot ? toks[i + 1].start() - gapAfter : right) - prevEnd;
-        float size = fit_size(t.text, st, std::max(room, 1), kMinSize);
+        const Token* prev = i > 0 ? &toks[i - 1] : nullptr;
+        const Token* next = i + 1 < toks.size() ? &toks[i + 1] : nullptr;
+        int limit = next ? next->start() - (t.glued ? kSignGap : kSpace) : right;
+        int room = limit - from;
         TextStyle s2 = st;
-        s2.size = size;
+        s2.size = fit_size(t.text, st, std::max(room, 1), kMinSize);
         int w = text_width(t.text, s2);
         if (w > room) return false;
-        at[i] = beforeSlot ? Placed{toks[i + 1].start() - gapAfter, 2, size} : Placed{prevEnd, 0, size};
-        prevEnd = beforeSlot ? toks[i + 1].start() : prevEnd + w + kGap;
+        if (prev && next && prev->kind == '#' && next->kind == '#') {
+            // A sign between two numbers (a date's "/") stands midway between them.
+            int middle = (prev->end(reach) + next->start()) / 2;
+            if (middle - w / 2 < from || middle + (w + 1) / 2 > limit) return false;
+            at[i] = {middle, 1, s2.size};
+        } else if (next) {
+            at[i] = {limit, 2, s2.size};  // words lead into the piece after them
+        } else {
+            at[i] = {from, 0, s2.size};
+        }
     }
     return true;
 }
@@ -118,14 +127,14 @@ bool place(const std::vector<Token>& toks, const TextStyle& st, int left, int ri
 }  // namespace
 
 float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int left, int right,
-                     const std::string& where, float minSize) {
+                     const NameReach& reach, const std::string& where, float minSize) {
     std::vector<std::vector<Token>> toks;
     for (const std::string& l : lines) toks.push_back(tokenize(l, where));
     std::vector<Placed> at;
     for (;; st.size -= 0.5f) {
         size_t bad = toks.size();
         for (size_t i = 0; i < toks.size() && bad == toks.size(); ++i)
-            if (!place(toks[i], st, left, right, 0, at)) bad = i;
+            if (!place(toks[i], st, left, right, 0, reach, at)) bad = i;
         if (bad == toks.size()) return st.size;
         if (st.size - 0.5f < minSize)
             throw std::runtime_error(where + ": does not fit around the printed pieces: " + lines[bad]);
@@ -133,10 +142,10 @@ float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int le
 }
 
 void slot_line(Image& img, int y, std::string_view text, const TextStyle& st, int left, int right,
-               int align, const std::string& where) {
+               int align, const NameReach& reach, const std::string& where) {
     std::vector<Token> toks = tokenize(text, where);
     std::vector<Placed> at;
-    if (!place(toks, st, left, right, align, at))
+    if (!place(toks, st, left, right, align, reach, at))
         throw std::runtime_error(where + ": line does not fit: " + std::string(text));
     for (size_t i = 0; i < toks.size(); ++i) {
         if (toks[i].slot) continue;

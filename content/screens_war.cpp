@@ -8,7 +8,6 @@ namespace content::screens {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 struct Side {
     uint32_t robe, robeDark, trim, gauge1, gauge2;
@@ -216,26 +215,10 @@ Image fight_icon() {
     }
     fill_ellipse(big, cx, cy, 5, 5, rgb(50, 16, 10));
     fill_ellipse(big, cx, cy, 2.5f, 2.5f, rgb(255, 214, 96));
-    return downsample(big, 4);
+    return downscale(big, 4);
 }
 
 // ---- figures ------------------------------------------------------------------------------
-
-// Draws in figure units (42x50) on a canvas four times larger.
-struct Pen {
-    Image& img;
-    bool mirror;
-    float X(float x) const { return (mirror ? 42 - x : x) * 4; }
-    float Y(float y) const { return y * 4; }
-    void ellipse(float x, float y, float rx, float ry, uint32_t c) { fill_ellipse(img, X(x), Y(y), rx * 4, ry * 4, c); }
-    void poly(std::vector<std::pair<float, float>> pts, uint32_t c) {
-        for (auto& p : pts) p = {X(p.first), Y(p.second)};
-        fill_polygon(img, pts, c);
-    }
-    void stroke(float x0, float y0, float x1, float y1, float wd, uint32_t c) {
-        line(img, X(x0), Y(y0), X(x1), Y(y1), wd * 4, c);
-    }
-};
 
 const uint32_t kSkin = rgb(242, 210, 176), kHair = rgb(34, 22, 30), kLine = rgb(60, 30, 30);
 
@@ -294,8 +277,7 @@ void sleeve(Pen& p, const Side& s, float x0, float y0, float x1, float y1, bool 
 
 Image figure(int pose, bool atk) {
     const Side& s = atk ? kAtk : kDef;
-    Image big(168, 200);
-    Pen p{big, !atk};
+    Pen p(42, 50, 4, !atk);  // the defender faces the other way
     p.ellipse(21, 49, 12, 1.6f, argb(90, 0, 0, 0));  // shadow on the floor
     switch (pose) {
         case 0:  // Normal: hands folded
@@ -361,36 +343,35 @@ Image figure(int pose, bool atk) {
             break;
         }
     }
-    return downsample(big, 4);
+    return p.shrunk();
 }
 
 Image balloon(int kind) {
-    Image big(100, 116);
-    auto c = [](float v) { return v * 4; };
-    fill_polygon(big, {{c(6), c(17)}, {c(4), c(28.5f)}, {c(13), c(19)}}, rgb(40, 24, 24));
-    fill_ellipse(big, c(12.5f), c(10.5f), c(12), c(10.2f), rgb(40, 24, 24));
-    fill_polygon(big, {{c(6.8f), c(17)}, {c(5), c(26.5f)}, {c(12), c(18.6f)}}, rgb(255, 252, 240));
-    fill_ellipse(big, c(12.5f), c(10.5f), c(11), c(9.2f), rgb(255, 252, 240));
+    Pen p(25, 29, 4);
+    p.poly({{6, 17}, {4, 28.5f}, {13, 19}}, rgb(40, 24, 24));
+    p.ellipse(12.5f, 10.5f, 12, 10.2f, rgb(40, 24, 24));
+    p.poly({{6.8f, 17}, {5, 26.5f}, {12, 18.6f}}, rgb(255, 252, 240));
+    p.ellipse(12.5f, 10.5f, 11, 9.2f, rgb(255, 252, 240));
     if (kind == 1) {  // tears
         for (auto [x, y] : {std::pair{9.0f, 9.0f}, {16.0f, 12.0f}}) {
-            fill_polygon(big, {{c(x), c(y - 4)}, {c(x + 2.3f), c(y)}, {c(x - 2.3f), c(y)}}, rgb(70, 140, 230));
-            fill_ellipse(big, c(x), c(y + 0.4f), c(2.3f), c(2.3f), rgb(70, 140, 230));
+            p.poly({{x, y - 4}, {x + 2.3f, y}, {x - 2.3f, y}}, rgb(70, 140, 230));
+            p.ellipse(x, y + 0.4f, 2.3f, 2.3f, rgb(70, 140, 230));
         }
     } else if (kind == 2) {  // an angry mark
         for (int q = 0; q < 4; ++q) {
             float sx = (q % 2) ? 1.0f : -1.0f, sy = (q / 2) ? 1.0f : -1.0f;
             float x = 12.5f + sx * 1.6f, y = 10.5f + sy * 1.6f;
-            line(big, c(x), c(y + sy * 4), c(x), c(y), c(1.4f), rgb(210, 40, 40));
-            line(big, c(x), c(y), c(x + sx * 4), c(y), c(1.4f), rgb(210, 40, 40));
+            p.stroke(x, y + sy * 4, x, y, 1.4f, rgb(210, 40, 40));
+            p.stroke(x, y, x + sx * 4, y, 1.4f, rgb(210, 40, 40));
         }
     } else {  // laughter
         TextStyle st;
         st.font = Font::SansBold;
         st.size = 36;
         st.color = rgb(200, 120, 20);
-        draw_text(big, c(12.5f), c(10.5f) - text_height(st) / 2, "Ha!", st, 1);
+        draw_text(p.canvas(), int(p.X(12.5f)), int(p.Y(10.5f)) - text_height(st) / 2, "Ha!", st, 1);
     }
-    return downsample(big, 4);
+    return p.shrunk();
 }
 
 Image skill_button(const Words& w, int k) {

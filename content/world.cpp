@@ -1,4 +1,5 @@
 #include "content/world.h"
+#include "content/tables.h"
 
 #include <charconv>
 #include <fstream>
@@ -12,32 +13,13 @@ namespace content {
 
 namespace {
 
-// A tab-separated table: '#' starts a comment line, blank lines are skipped.
+// A tab-separated table: its path (for faults that concern the whole file) and its rows.
 struct Table {
     std::string file;
-    std::vector<std::pair<int, std::vector<std::string>>> rows;  // line number, fields
+    std::vector<TableLine> rows;
 };
 
-Table read_table(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    Table t{path, {}};
-    std::string ln;
-    for (int n = 1; std::getline(in, ln); ++n) {
-        if (!ln.empty() && ln.back() == '\r') ln.pop_back();
-        if (ln.empty() || ln[0] == '#') continue;
-        std::vector<std::string> f;
-        size_t s = 0;
-        for (;;) {
-            size_t tab = ln.find('\t', s);
-            f.push_back(ln.substr(s, tab == std::string::npos ? std::string::npos : tab - s));
-            if (tab == std::string::npos) break;
-            s = tab + 1;
-        }
-        t.rows.emplace_back(n, std::move(f));
-    }
-    return t;
-}
+Table read_table(const std::string& path) { return {path, read_table_lines(path)}; }
 
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
@@ -49,48 +31,53 @@ std::string read_text(const std::string& path) {
     return s;
 }
 
-[[noreturn]] void fail(const Table& t, int line, const std::string& what) {
-    throw std::runtime_error(t.file + ":" + std::to_string(line) + ": " + what);
-}
-
+// One row: its fields, split at the tabs; a fault names the row's file and line.
 struct Row {
-    const Table& t;
-    int line;
-    const std::vector<std::string>& f;
+    const TableLine& line;
+    std::vector<std::string> f;
+    explicit Row(const TableLine& l) : line(l) {
+        for (size_t s = 0;;) {
+            size_t tab = l.text.find('\t', s);
+            f.push_back(l.text.substr(s, tab == std::string::npos ? std::string::npos : tab - s));
+            if (tab == std::string::npos) break;
+            s = tab + 1;
+        }
+    }
+    [[noreturn]] void fail(const std::string& what) const { line.fail(what); }
     const std::string& str(size_t i) const {
-        if (i >= f.size()) fail(t, line, "missing column " + std::to_string(i + 1));
+        if (i >= f.size()) fail("missing column " + std::to_string(i + 1));
         return f[i];
     }
     long integer(size_t i, long lo, long hi) const {
         const std::string& s = str(i);
         long v = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || p != s.data() + s.size()) fail(t, line, "not a whole number: '" + s + "'");
+        if (ec != std::errc() || p != s.data() + s.size()) fail("not a whole number: '" + s + "'");
         if (v < lo || v > hi)
-            fail(t, line, "column " + std::to_string(i + 1) + " out of range " + std::to_string(lo) + ".." +
-                              std::to_string(hi) + ": " + s);
+            fail("column " + std::to_string(i + 1) + " out of range " + std::to_string(lo) + ".." +
+                 std::to_string(hi) + ": " + s);
         return v;
     }
     double real(size_t i) const {
         const std::string& s = str(i);
         double v = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || p != s.data() + s.size()) fail(t, line, "not a number: '" + s + "'");
+        if (ec != std::errc() || p != s.data() + s.size()) fail("not a number: '" + s + "'");
         return v;
     }
     uint32_t colour(size_t i) const {
         const std::string& s = str(i);
-        if (s.size() != 7 || s[0] != '#') fail(t, line, "colour must be #RRGGBB: " + s);
+        if (s.size() != 7 || s[0] != '#') fail("colour must be #RRGGBB: " + s);
         uint32_t v = 0;
         auto [p, ec] = std::from_chars(s.data() + 1, s.data() + 7, v, 16);
-        if (ec != std::errc() || p != s.data() + 7) fail(t, line, "bad colour: " + s);
+        if (ec != std::errc() || p != s.data() + 7) fail("bad colour: " + s);
         return 0xFF000000u | v;
     }
 };
 
 template <class F>
 void each(const Table& t, F&& f) {
-    for (auto& [line, fields] : t.rows) f(Row{t, line, fields});
+    for (const TableLine& line : t.rows) f(Row(line));
 }
 
 World load(const std::string& dir) {
@@ -110,13 +97,13 @@ World load(const std::string& dir) {
             w.skills[9 + i] = Skill{r.str(2), r.str(3), 0, ""};
         } else if (kind == "rank") w.ranks[r.integer(1, 0, 2)] = r.str(2);
         else if (kind == "nokingdom") w.noKingdom = r.str(2);
-        else fail(terms, r.line, "unknown kind " + kind);
+        else r.fail("unknown kind " + kind);
     });
 
     Table cities = read_table(d + "cities.tsv");
     each(cities, [&](const Row& r) {
         City& c = w.cities[r.integer(0, 1, kCities)];
-        if (c.id) fail(cities, r.line, "city listed twice");
+        if (c.id) r.fail("city listed twice");
         c.id = int(r.integer(0, 1, kCities));
         c.name = r.str(1);
         c.value = r.real(2);
@@ -128,11 +115,11 @@ World load(const std::string& dir) {
         while (s < nb.size()) {
             size_t comma = nb.find(',', s);
             std::string item = nb.substr(s, comma == std::string::npos ? std::string::npos : comma - s);
-            if (k >= 6) fail(cities, r.line, "more than six neighbours");
+            if (k >= 6) r.fail("more than six neighbours");
             int v = 0;
             auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
             if (ec != std::errc() || p != item.data() + item.size() || v < 1 || v > kCities)
-                fail(cities, r.line, "bad neighbour '" + item + "'");
+                r.fail("bad neighbour '" + item + "'");
             c.neighbours[k++] = v;
             if (comma == std::string::npos) break;
             s = comma + 1;
@@ -168,7 +155,7 @@ World load(const std::string& dir) {
         for (int i = 1; i <= 3; ++i) g.ability[i] = r.real(2 + i);
         const std::string& sk = r.str(6);
         if (sk.size() != 12 || sk.find_first_not_of("01") != std::string::npos)
-            fail(gesha, r.line, "skills must be twelve 0/1 digits");
+            r.fail("skills must be twelve 0/1 digits");
         for (int i = 1; i <= 12; ++i) g.skills[i] = sk[i - 1] - '0';
         int* f[] = {&g.face.skin, &g.face.hairStyle, &g.face.hairColour, &g.face.eyes, &g.face.brows,
                     &g.face.mouth, &g.face.dress, &g.face.dressColour, &g.face.accessory, &g.face.background};
@@ -179,7 +166,7 @@ World load(const std::string& dir) {
 
     Table geo = read_table(d + "geography.tsv");
     each(geo, [&](const Row& r) {
-        if (r.str(0) != "water") fail(geo, r.line, "unknown kind " + r.str(0));
+        if (r.str(0) != "water") r.fail("unknown kind " + r.str(0));
         w.waters.push_back(Water{r.str(1), float(r.real(2)), float(r.real(3)), float(r.real(4)), float(r.real(5))});
     });
 

@@ -34,26 +34,6 @@ uint32_t shade(uint32_t c, float f) {
 }
 uint32_t alpha(uint32_t c, int a) { return (uint32_t(a) << 24) | (c & 0xFFFFFF); }
 
-// Drawing in portrait units (64x80) on the large canvas.
-struct Painter {
-    Image img{kW * kS, kH * kS};
-    void ellipse(float cx, float cy, float rx, float ry, uint32_t c) { fill_ellipse(img, cx * kS, cy * kS, rx * kS, ry * kS, c); }
-    void poly(Pts p, uint32_t c) {
-        for (auto& q : p) q.first *= kS, q.second *= kS;
-        fill_polygon(img, p, c);
-    }
-    void stroke(float x0, float y0, float x1, float y1, float w, uint32_t c) {
-        line(img, x0 * kS, y0 * kS, x1 * kS, y1 * kS, w * kS, c);
-    }
-    void arc(float cx, float cy, float rx, float ry, float a0, float a1, float w, uint32_t c) {
-        int steps = 12;
-        for (int i = 0; i < steps; ++i) {
-            float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
-            stroke(cx + std::cos(t0) * rx, cy + std::sin(t0) * ry, cx + std::cos(t1) * rx, cy + std::sin(t1) * ry, w, c);
-        }
-    }
-};
-
 struct Look {
     Face f;
     bool child = false;     // smaller, rounder face
@@ -62,9 +42,9 @@ struct Look {
     float mood = 0;         // extra smile
 };
 
-void background(Painter& p, const Look& l, uint32_t seed) {
+void background(Pen& p, const Look& l, uint32_t seed) {
     const uint32_t* b = kBack[l.f.background % 8];
-    gradient_v(p.img, 0, 0, p.img.w - 1, p.img.h - 1, b[0], b[1]);
+    gradient_v(p.canvas(), 0, 0, p.canvas().w - 1, p.canvas().h - 1, b[0], b[1]);
     // A soft glow behind the head and a faint pattern that differs per portrait.
     for (int i = 0; i < 8; ++i) p.ellipse(32, 34, 34.0f - i * 3.2f, 34.0f - i * 3.2f, argb(9, 255, 255, 240));
     for (int i = 0; i < 14; ++i) {
@@ -74,7 +54,7 @@ void background(Painter& p, const Look& l, uint32_t seed) {
     }
 }
 
-void hair_back(Painter& p, const Look& l, uint32_t hc) {
+void hair_back(Pen& p, const Look& l, uint32_t hc) {
     int s = l.f.hairStyle % 8;
     float cy = l.child ? 38 : 34;
     if (s == 0 || s == 3) {  // long hair falling to the shoulders
@@ -92,7 +72,7 @@ void hair_back(Painter& p, const Look& l, uint32_t hc) {
     p.ellipse(32, cy - 4, 19, 20, hc);
 }
 
-void body(Painter& p, const Look& l, uint32_t skin) {
+void body(Pen& p, const Look& l, uint32_t skin) {
     uint32_t dc = kDress[l.f.dressColour % 10];
     float top = l.child ? 66 : 62;
     // Neck and shoulders.
@@ -131,7 +111,7 @@ void body(Painter& p, const Look& l, uint32_t skin) {
     }
 }
 
-void head(Painter& p, const Look& l, uint32_t skin) {
+void head(Pen& p, const Look& l, uint32_t skin) {
     float cy = l.child ? 38 : 34, k = l.child ? 0.92f : 1.0f;
     uint32_t dark = shade(skin, 0.86f);
     p.ellipse(18.6f, cy + 5, 2.0f, 3.3f, dark);  // ears
@@ -142,7 +122,7 @@ void head(Painter& p, const Look& l, uint32_t skin) {
     p.ellipse(40, cy + 11, 3.6f, 2.2f, argb(60, 240, 110, 120));
 }
 
-void features(Painter& p, const Look& l, uint32_t skin) {
+void features(Pen& p, const Look& l, uint32_t skin) {
     float cy = l.child ? 38 : 34;
     float ey = cy + 4, er = l.child ? 1.18f : 1.0f;
     uint32_t iris = kEyes[l.f.eyes % 6], ink = rgb(40, 26, 24);
@@ -186,7 +166,7 @@ void features(Painter& p, const Look& l, uint32_t skin) {
     }
 }
 
-void hair_front(Painter& p, const Look& l, uint32_t hc) {
+void hair_front(Pen& p, const Look& l, uint32_t hc) {
     int s = l.f.hairStyle % 8;
     float cy = l.child ? 38 : 34;
     uint32_t hi = shade(hc, 1.35f), lo = shade(hc, 0.78f);
@@ -225,7 +205,7 @@ void hair_front(Painter& p, const Look& l, uint32_t hc) {
     p.arc(32, top + 9, 13, 8, 3.3f, 3.7f, 0.8f, alpha(lo, 160));
 }
 
-void accessory(Painter& p, const Look& l, uint32_t seed) {
+void accessory(Pen& p, const Look& l, uint32_t seed) {
     float cy = l.child ? 38 : 34, top = cy - 17;
     uint32_t gold = rgb(232, 190, 70), gem = kDress[(l.f.dressColour + 3) % 10];
     if (l.crown == 2) {
@@ -243,7 +223,7 @@ void accessory(Painter& p, const Look& l, uint32_t seed) {
         case 1: {  // flower pin
             float fx = 44, fy = top + 5;
             for (int i = 0; i < 5; ++i) {
-                float a = i * 1.2566f;
+                float a = i * 1.2566f;  // a fifth of a turn, rounded as the faces were first drawn
                 p.ellipse(fx + std::cos(a) * 2.2f, fy + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 236, 240));
             }
             p.ellipse(fx, fy, 1.1f, 1.1f, gold);
@@ -275,7 +255,7 @@ void accessory(Painter& p, const Look& l, uint32_t seed) {
 }
 
 Image portrait(const Look& l, uint32_t seed) {
-    Painter p;
+    Pen p(kW, kH, kS);  // portrait units on a canvas three times larger
     uint32_t skin = kSkin[l.f.skin % 6], hc = kHair[l.f.hairColour % 9];
     background(p, l, seed);
     hair_back(p, l, hc);
@@ -284,7 +264,7 @@ Image portrait(const Look& l, uint32_t seed) {
     features(p, l, skin);
     hair_front(p, l, hc);
     accessory(p, l, seed);
-    Image img = downscale(p.img, kS);
+    Image img = p.shrunk();
     frame_rect(img, 0, 0, kW - 1, kH - 1, rgb(24, 18, 16));
     frame_rect(img, 1, 1, kW - 2, kH - 2, argb(90, 255, 240, 210));
     return img;
@@ -311,14 +291,14 @@ Image face_image(const World& w, int g, int era) {
     return portrait(l, uint32_t(g * 131 + era));
 }
 
-void write_faces(const World& w, const std::string& root, int first, int last) {
-    for (int g = first; g <= last; ++g) {
-        if (g == 100) {
+void add_faces(Pictures& out, const World& w) {
+    for (int g = 1; g <= kGeShaPictures; ++g) {
+        if (g == 100) {  // her face changes with the eras
             for (int e = 1; e <= kEras; ++e)
-                write_png(root, "Pics\\Faces\\Face 100 " + std::to_string(e), face_image(w, 100, e));
+                out.push_back({"Pics\\Faces\\Face 100 " + std::to_string(e), [&w, e] { return face_image(w, 100, e); }});
             continue;
         }
-        write_png(root, "Pics\\Faces\\Face " + std::to_string(g), face_image(w, g));
+        out.push_back({"Pics\\Faces\\Face " + std::to_string(g), [&w, g] { return face_image(w, g); }});
     }
 }
 

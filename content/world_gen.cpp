@@ -21,17 +21,16 @@ void generate_world(const Context& ctx) {
     try {
         write_data_files(w, ctx.root);
         write_empty_saves(ctx.root);
-        // Jobs: 0-4 maps, 5 marks and flags, 6 labels, 7-8 seasons and stories,
-        // 9-12 name pictures per era, 13-23 faces in slices of ten.
-        parallel_for(24, [&](int j) {
-            if (j <= 4) write_maps(w, ctx.root, j);
-            else if (j == 5) write_marks(ctx.root), write_flags(w, ctx.root);
-            else if (j == 6) write_labels(w, ctx.root);
-            else if (j == 7) write_seasons(ctx.root);
-            else if (j == 8) write_stories(w, ctx.root);
-            else if (j <= 12) write_name_pictures(w, ctx.root, j - 8);
-            else write_faces(w, ctx.root, (j - 13) * 10 + 1, std::min(kGeShaPictures, (j - 13) * 10 + 10));
-        });
+        Pictures pics;
+        add_maps(pics, w);  // the slowest first
+        add_faces(pics, w);
+        add_stories(pics, w);
+        add_seasons(pics);
+        add_flags(pics, w);
+        add_marks(pics);
+        add_labels(pics, w);
+        add_name_pictures(pics, w);
+        write_pictures(ctx.root, pics);
     } catch (...) {
         music.join();
         throw;

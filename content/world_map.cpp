@@ -211,7 +211,7 @@ std::pair<float, float> compass_spot(const Geography& g) {
             if (y < kMapY + 30) continue;
             bool open = true;
             for (int a = 0; a < 8 && open; ++a)
-                open = g.coast(x + 22 * std::cos(a * 0.785f), y + 22 * std::sin(a * 0.785f)) > 4.0f;
+                open = g.coast(x + 22 * std::cos(a * kPi / 4), y + 22 * std::sin(a * kPi / 4)) > 4.0f;
             if (open && g.coast(x, y) > 4.0f) return {x, y};
         }
     return {float(kMapX + kMapW - 40), float(kMapY + kMapH - 34)};
@@ -270,7 +270,7 @@ void draw_compass(Image& img, float cx, float cy, float r) {
     fill_ellipse(img, cx, cy, r + 2, r + 2, argb(70, 255, 255, 255));
     uint32_t ink = rgb(60, 48, 36), pale = rgb(236, 226, 200);
     for (int i = 0; i < 4; ++i) {
-        float a = float(i) * 3.14159265f / 2, ca = std::cos(a), sa = std::sin(a);
+        float a = float(i) * kPi / 2, ca = std::cos(a), sa = std::sin(a);
         float px = -sa, py = ca;
         fill_polygon(img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx + px * r * 0.22f, cy + py * r * 0.22f}}, ink);
         fill_polygon(img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx - px * r * 0.22f, cy - py * r * 0.22f}}, pale);
@@ -284,7 +284,7 @@ void map_frame(Image& img) {
     frame_rect(img, 2, 2, img.w - 3, img.h - 3, argb(120, 230, 214, 170), 1);
 }
 
-void big_map(const World& w, const std::string& root) {
+Image big_map(const World& w) {
     Geography g(w);
     Palette p;
     Image img(kMapW, kMapH);
@@ -298,11 +298,11 @@ void big_map(const World& w, const std::string& root) {
     auto [cx, cy] = compass_spot(g);
     draw_compass(img, cx - kMapX, cy - kMapY, 14);
     map_frame(img);
-    write_png(root, "Pics\\Maps\\BigMapInGame.png", img);
+    return img;
 }
 
 // Era maps: the same land pressed into the lower rows, kingdoms tinted by the era's owners.
-void era_map(const World& w, const std::string& root, int e) {
+Image era_map(const World& w, int e) {
     Geography g(w);
     Palette p;
     p.land = rgb(186, 180, 132), p.land2 = rgb(200, 192, 146);
@@ -343,40 +343,43 @@ void era_map(const World& w, const std::string& root, int e) {
     }
     draw_compass(img, kEraW - 40, 30, 14);
     map_frame(img);
-    write_png(root, "Pics\\System\\Map " + std::to_string(e) + ".png", img);
+    return img;
+}
+
+// 1 hover, 2 attackable target, 3 ally's city, 4 chosen start city, 5 the king's city.
+Image mark(int m) {
+    const uint32_t colours[6] = {0, rgb(255, 255, 255), rgb(236, 52, 40), rgb(64, 214, 96), rgb(56, 176, 255),
+                                 rgb(255, 196, 24)};
+    Image img(35, 22);
+    // A ring with a clear centre, edged in black so it reads on any ground.
+    Image ring(35, 22);
+    fill_ellipse(ring, 17.5f, 11.0f, 17.0f, 10.5f, rgb(20, 20, 20));
+    fill_ellipse(ring, 17.5f, 11.0f, 16.0f, 9.5f, colours[m]);
+    fill_ellipse(ring, 17.5f, 11.0f, 13.2f, 6.8f, rgb(20, 20, 20));
+    // Punch the centre out.
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 35; ++x) {
+            float dx = (x + 0.5f - 17.5f) / 12.2f, dy = (y + 0.5f - 11.0f) / 5.8f;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float keep = std::clamp((d - 1.0f) * 6.0f + 0.5f, 0.0f, 1.0f);
+            uint32_t c = ring.at(x, y);
+            uint32_t a = uint32_t(std::lround(float(c >> 24) * keep));
+            ring.at(x, y) = (a << 24) | (c & 0xFFFFFF);
+        }
+    blit(img, ring, 0, 0);
+    return img;
 }
 
 }  // namespace
 
-void write_maps(const World& w, const std::string& root, int job) {
-    if (job == 0) big_map(w, root);
-    else era_map(w, root, job);
+void add_maps(Pictures& out, const World& w) {
+    out.push_back({"Pics\\Maps\\BigMapInGame.png", [&w] { return big_map(w); }});
+    for (int e = 1; e <= kEras; ++e)
+        out.push_back({"Pics\\System\\Map " + std::to_string(e) + ".png", [&w, e] { return era_map(w, e); }});
 }
 
-void write_marks(const std::string& root) {
-    // 1 hover, 2 attackable target, 3 ally's city, 4 chosen start city, 5 the king's city.
-    const uint32_t colours[6] = {0, rgb(255, 255, 255), rgb(236, 52, 40), rgb(64, 214, 96), rgb(56, 176, 255),
-                                 rgb(255, 196, 24)};
-    for (int m = 1; m <= 5; ++m) {
-        Image img(35, 22);
-        // A ring with a clear centre, edged in black so it reads on any ground.
-        Image ring(35, 22);
-        fill_ellipse(ring, 17.5f, 11.0f, 17.0f, 10.5f, rgb(20, 20, 20));
-        fill_ellipse(ring, 17.5f, 11.0f, 16.0f, 9.5f, colours[m]);
-        fill_ellipse(ring, 17.5f, 11.0f, 13.2f, 6.8f, rgb(20, 20, 20));
-        // Punch the centre out.
-        for (int y = 0; y < 22; ++y)
-            for (int x = 0; x < 35; ++x) {
-                float dx = (x + 0.5f - 17.5f) / 12.2f, dy = (y + 0.5f - 11.0f) / 5.8f;
-                float d = std::sqrt(dx * dx + dy * dy);
-                float keep = std::clamp((d - 1.0f) * 6.0f + 0.5f, 0.0f, 1.0f);
-                uint32_t c = ring.at(x, y);
-                uint32_t a = uint32_t(std::lround(float(c >> 24) * keep));
-                ring.at(x, y) = (a << 24) | (c & 0xFFFFFF);
-            }
-        blit(img, ring, 0, 0);
-        write_png(root, "Pics\\CitySelect\\S " + std::to_string(m) + ".png", img);
-    }
+void add_marks(Pictures& out) {
+    for (int m = 1; m <= 5; ++m) out.push_back({"Pics\\CitySelect\\S " + std::to_string(m) + ".png", [m] { return mark(m); }});
 }
 
 }  // namespace content

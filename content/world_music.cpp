@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -19,7 +20,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kBeat = 60.0 / 96.0;  // 96 beats a minute, four to a bar
 constexpr double kBar = 4 * kBeat;
-constexpr double kPi = 3.14159265358979323846;
 
 // A small deterministic generator for note choices and noise.
 struct Lcg {
@@ -34,7 +34,7 @@ struct SineTable {
     static constexpr int N = 4096;
     float t[N + 1];
     SineTable() {
-        for (int i = 0; i <= N; ++i) t[i] = float(std::sin(2 * 3.14159265358979323846 * i / N));
+        for (int i = 0; i <= N; ++i) t[i] = float(std::sin(2 * std::numbers::pi * i / N));
     }
 };
 const SineTable kSine;
@@ -54,7 +54,7 @@ struct PadTable {
     PadTable() {
         for (int i = 0; i <= N; ++i) {
             double v = 0;
-            for (int h = 1; h <= 6; ++h) v += std::sin(2 * 3.14159265358979323846 * h * i / N) / (h * h * 0.8 + 0.2);
+            for (int h = 1; h <= 6; ++h) v += std::sin(2 * std::numbers::pi * h * i / N) / (h * h * 0.8 + 0.2);
             t[i] = float(v);
         }
     }
@@ -109,7 +109,7 @@ struct Mix {
                     double env = std::min(1.0, t / 0.01) * (0.55 + 0.45 * std::exp(-t * 3.0)) * rel;
                     double index = 0.4 + 1.8 * std::exp(-t * 6.0);
                     double vib = t > 0.25 ? 0.003 * sin_cycles(5.3 * t) : 0.0;
-                    s = env * sin_cycles(f * (1 + vib) * t + index / (2 * kPi) * sin_cycles(2 * f * t));
+                    s = env * sin_cycles(f * (1 + vib) * t + index / (2 * std::numbers::pi) * sin_cycles(2 * f * t));
                     break;
                 }
                 case Voice::Flute: {

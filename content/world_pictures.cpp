@@ -33,15 +33,31 @@ TextStyle name_style(int set) {
     return st;
 }
 
-// A transparent picture holding one line of text, left-aligned, shrunk to fit `maxWidth`.
-Image text_picture(int w, int h, const std::string& text, TextStyle st, int maxWidth, int align = 0) {
-    Image img(w, h);
+// The text pictures of names: their size and the width their text is shrunk to fit.
+struct TextPictureSize {
+    int w, h, maxWidth;
+};
+constexpr TextPictureSize kNamePicture{115, 15, 64}, kCityPicture{145, 15, 140}, kKingdomPicture{65, 15, 63},
+                          kRankPicture{35, 15, 33}, kSkillPicture{35, 15, 34};
+
+TextStyle fitted_style(const std::string& text, TextStyle st, int maxWidth) {
     st.size = fit_size(text, st, maxWidth, 7.0f);
-    int th = text_height(st);
-    int y = std::max(0, (h - th) / 2);
-    int x = align == 1 ? w / 2 : 1 + (st.outline ? 1 : 0);
-    draw_text(img, x, y, text, st, align);
+    return st;
+}
+int text_left(const TextStyle& st) { return 1 + (st.outline ? 1 : 0); }
+
+// A transparent picture holding one line of text, left-aligned, shrunk to fit.
+Image text_picture(TextPictureSize size, const std::string& text, const TextStyle& style) {
+    Image img(size.w, size.h);
+    TextStyle st = fitted_style(text, style, size.maxWidth);
+    draw_text(img, text_left(st), std::max(0, (size.h - text_height(st)) / 2), text, st);
     return img;
+}
+
+// How far from the picture's left edge its text reaches.
+int text_reach(TextPictureSize size, const std::string& text, const TextStyle& style) {
+    TextStyle st = fitted_style(text, style, size.maxWidth);
+    return text_left(st) + text_width(text, st);
 }
 
 // Flags are drawn four times larger and scaled down, so small emblems stay smooth.
@@ -73,6 +89,7 @@ void flag_field(Image& f, const Kingdom& k) {
         frame_rect(f, 0, 0, W - 1, H - 1, b, H / 7);
     } else if (d == "wave") {
         std::vector<std::pair<float, float>> pts;
+        // Two waves across the cloth; the rounded turn keeps the flags as first drawn.
         for (int x = 0; x <= W; x += 2) pts.push_back({float(x), H * 0.55f + std::sin(x * 6.2832f / (W / 2.0f)) * H * 0.1f});
         pts.push_back({float(W), float(H)});
         pts.push_back({0, float(H)});
@@ -109,7 +126,7 @@ void flag_emblem(Image& f, const Kingdom& k) {
         std::vector<std::pair<float, float>> pts, rimPts;
         int points = e == "star" ? 5 : 8;
         for (int i = 0; i < points * 2; ++i) {
-            float a = -3.14159265f / 2 + i * 3.14159265f / points;
+            float a = -kPi / 2 + i * kPi / points;
             float rr = (i % 2 ? (e == "star" ? 0.45f : 0.62f) : 1.0f) * r * 1.15f;
             pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
             rimPts.push_back({cx + std::cos(a) * (rr + 2), cy + std::sin(a) * (rr + 2)});
@@ -144,7 +161,7 @@ void flag_emblem(Image& f, const Kingdom& k) {
         fill_polygon(f, pts, c);
     } else if (e == "flower") {
         for (int i = 0; i < 5; ++i) {
-            float a = i * 6.2832f / 5 - 1.5708f;
+            float a = i * 2 * kPi / 5 - kPi / 2;
             fill_ellipse(f, cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f, r * 0.42f, r * 0.42f, c);
         }
         fill_ellipse(f, cx, cy, r * 0.3f, r * 0.3f, rgb(240, 200, 60));
@@ -152,25 +169,6 @@ void flag_emblem(Image& f, const Kingdom& k) {
 }
 
 }  // namespace
-
-Image downscale(const Image& big, int s) {
-    Image out(big.w / s, big.h / s);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) {
-            double a = 0, r = 0, g = 0, b = 0;
-            for (int yy = 0; yy < s; ++yy)
-                for (int xx = 0; xx < s; ++xx) {
-                    uint32_t c = big.at(x * s + xx, y * s + yy);
-                    double al = (c >> 24) / 255.0;
-                    a += al, r += al * ((c >> 16) & 255), g += al * ((c >> 8) & 255), b += al * (c & 255);
-                }
-            if (a <= 0) continue;
-            auto ch = [&](double v) { return uint32_t(std::clamp(std::lround(v / a), 0L, 255L)); };
-            uint32_t alpha = uint32_t(std::lround(a / (s * s) * 255.0));
-            out.at(x, y) = (alpha << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
-        }
-    return out;
-}
 
 Image flag_image(const World& w, int k) {
     Image big(kFlagW * kS, kFlagH * kS);
@@ -190,170 +188,209 @@ Image flag_image(const World& w, int k) {
     return f;
 }
 
-void write_flags(const World& w, const std::string& root) {
-    for (int k = 1; k <= kKingdoms; ++k) write_png(root, "Pics\\Flags\\Flag" + n(k) + ".png", flag_image(w, k));
+void add_flags(Pictures& out, const World& w) {
+    for (int k = 1; k <= kKingdoms; ++k) out.push_back({"Pics\\Flags\\Flag" + n(k) + ".png", [&w, k] { return flag_image(w, k); }});
 }
 
-void write_name_pictures(const World& w, const std::string& root, int era) {
-    for (int set = 1; set <= 3; ++set)
-        for (int g = 1; g <= kGeShaPictures; ++g) {
-            Image img = text_picture(115, 15, w.gesha[g].name_in(era), name_style(set), 64);
-            write_png(root, "Pics\\Chars\\GS-names\\time" + n(era) + "\\color" + n(set) + "\\GS" + n(g) + ".png", img);
-        }
+void add_name_pictures(Pictures& out, const World& w) {
+    for (int era = 1; era <= kEras; ++era)
+        for (int set = 1; set <= 3; ++set)
+            for (int g = 1; g <= kGeShaPictures; ++g)
+                out.push_back({"Pics\\Chars\\GS-names\\time" + n(era) + "\\color" + n(set) + "\\GS" + n(g) + ".png",
+                               [&w, era, set, g] { return text_picture(kNamePicture, w.gesha[g].name_in(era), name_style(set)); }});
 }
 
-void write_labels(const World& w, const std::string& root) {
+NameReach name_reach(const World& w) {
+    NameReach r;
+    const TextStyle st = name_style(2);
+    for (int era = 1; era <= kEras; ++era)
+        for (int g = 1; g <= kGeShaPictures; ++g) r.name = std::max(r.name, text_reach(kNamePicture, w.gesha[g].name_in(era), st));
+    for (int k = 1; k <= kKingdoms; ++k) r.kingdom = std::max(r.kingdom, text_reach(kKingdomPicture, w.kingdoms[k].name, st));
+    for (int i = 1; i <= kCities; ++i) r.city = std::max(r.city, text_reach(kCityPicture, w.cities[i].name, st));
+    for (int s = 1; s <= 9; ++s) r.skill = std::max(r.skill, text_reach(kSkillPicture, w.skills[s].name, st));
+    return r;
+}
+
+namespace {
+
+// Skill flags in lists: a filled gem for a skill held, a hollow ring for one lacking.
+Image study_icon(int set, int has) {
+    const uint32_t col = set == 2 ? kPink : kWhite;
+    Image img(35, 15);
+    if (has) {
+        fill_polygon(img, {{17.5f, 1.5f}, {24.0f, 7.5f}, {17.5f, 13.5f}, {11.0f, 7.5f}}, argb(160, 0, 0, 0));
+        fill_polygon(img, {{17.5f, 2.5f}, {23.0f, 7.5f}, {17.5f, 12.5f}, {12.0f, 7.5f}}, col);
+    } else {
+        fill_ellipse(img, 17.5f, 7.5f, 3.6f, 3.6f, argb(200, (col >> 16) & 255, (col >> 8) & 255, col & 255));
+        fill_ellipse(img, 17.5f, 7.5f, 2.3f, 2.3f, argb(255, 30, 30, 30));
+        for (auto& p : img.px)
+            if ((p & 0xFFFFFF) == 0x1E1E1E) p = 0;
+    }
+    return img;
+}
+
+// Skill labels of the detail card: a badge per skill, tinted by its ability (studies gold).
+Image skill_label(const World& w, int s) {
+    const uint32_t tint[4] = {rgb(170, 130, 40), rgb(168, 52, 70), rgb(48, 92, 168), rgb(46, 130, 84)};
+    Image img(37, 19);
+    uint32_t base = tint[s <= 9 ? w.skills[s].ability : 0];
+    fill_round_rect(img, 0, 1, 36, 17, 4.0f, rgb(16, 14, 12));
+    fill_round_rect(img, 1, 2, 35, 16, 3.5f, base);
+    gradient_v(img, 2, 3, 34, 8, argb(70, 255, 255, 255), argb(0, 255, 255, 255));
+    TextStyle st{Font::SansCondensedBold, 10.5f, rgb(255, 250, 236)};
+    st.shadow = argb(160, 0, 0, 0);
+    st.size = fit_size(w.skills[s].name, st, 32, 7.0f);
+    draw_text(img, 18, (19 - text_height(st)) / 2, w.skills[s].name, st, 1);
+    return img;
+}
+
+// City labels beside the pointer: a dark plate readable over the map.
+Image city_label(const World& w, int i) {
+    Image img(148, 19);
+    TextStyle st{Font::SansBold, 11.0f, rgb(255, 244, 214)};
+    st.size = fit_size(w.cities[i].name, st, 130, 7.0f);
+    int tw = text_width(w.cities[i].name, st);
+    int x1 = std::max(0, 74 - tw / 2 - 8), x2 = std::min(147, 74 + (tw + 1) / 2 + 8);
+    fill_round_rect(img, x1, 0, x2, 18, 6.0f, argb(235, 20, 18, 26));
+    fill_round_rect(img, x1 + 1, 1, x2 - 1, 17, 5.0f, argb(235, 58, 48, 40));
+    fill_round_rect(img, x1 + 2, 2, x2 - 2, 16, 4.0f, argb(240, 32, 28, 36));
+    draw_text(img, 74, (19 - text_height(st)) / 2, w.cities[i].name, st, 1);
+    return img;
+}
+
+}  // namespace
+
+void add_labels(Pictures& out, const World& w) {
     for (int set = 1; set <= 2; ++set) {
         const std::string c = "\\color" + n(set);
         for (int i = 1; i <= kCities; ++i)
-            write_png(root, "Pics\\Chars\\City-names" + c + "\\CITY" + n(i) + ".png",
-                      text_picture(145, 15, w.cities[i].name, name_style(set), 140));
-        for (int k = 0; k <= kKingdoms; ++k) {
-            TextStyle st = name_style(set);
-            if (k == 0) st.font = Font::SansCondensed;
-            write_png(root, "Pics\\Chars\\Belongto" + c + "\\FA" + n(k) + ".png",
-                      text_picture(65, 15, k ? w.kingdoms[k].name : w.noKingdom, st, 63));
-        }
+            out.push_back({"Pics\\Chars\\City-names" + c + "\\CITY" + n(i) + ".png",
+                           [&w, set, i] { return text_picture(kCityPicture, w.cities[i].name, name_style(set)); }});
+        for (int k = 0; k <= kKingdoms; ++k)
+            out.push_back({"Pics\\Chars\\Belongto" + c + "\\FA" + n(k) + ".png", [&w, set, k] {
+                               TextStyle st = name_style(set);
+                               if (k == 0) st.font = Font::SansCondensed;
+                               return text_picture(kKingdomPicture, k ? w.kingdoms[k].name : w.noKingdom, st);
+                           }});
         for (int r = 0; r <= 2; ++r)
-            write_png(root, "Pics\\Chars\\IDs" + c + "\\ID" + n(r) + ".png",
-                      text_picture(35, 15, w.ranks[r], name_style(set), 33));
-        // Skill flags in lists: a filled gem for a skill held, a hollow ring for one lacking.
-        uint32_t col = set == 2 ? kPink : kWhite;
-        for (int has = 0; has <= 1; ++has) {
-            Image img(35, 15);
-            if (has) {
-                fill_polygon(img, {{17.5f, 1.5f}, {24.0f, 7.5f}, {17.5f, 13.5f}, {11.0f, 7.5f}}, argb(160, 0, 0, 0));
-                fill_polygon(img, {{17.5f, 2.5f}, {23.0f, 7.5f}, {17.5f, 12.5f}, {12.0f, 7.5f}}, col);
-            } else {
-                fill_ellipse(img, 17.5f, 7.5f, 3.6f, 3.6f, argb(200, (col >> 16) & 255, (col >> 8) & 255, col & 255));
-                fill_ellipse(img, 17.5f, 7.5f, 2.3f, 2.3f, argb(255, 30, 30, 30));
-                for (auto& p : img.px)
-                    if ((p & 0xFFFFFF) == 0x1E1E1E) p = 0;
-            }
-            write_png(root, "Pics\\Chars\\Study" + c + "\\study" + n(has) + ".png", img);
-        }
+            out.push_back({"Pics\\Chars\\IDs" + c + "\\ID" + n(r) + ".png",
+                           [&w, set, r] { return text_picture(kRankPicture, w.ranks[r], name_style(set)); }});
+        for (int has = 0; has <= 1; ++has)
+            out.push_back({"Pics\\Chars\\Study" + c + "\\study" + n(has) + ".png", [set, has] { return study_icon(set, has); }});
     }
     for (int s = 1; s <= 9; ++s)
-        write_png(root, "Pics\\Chars\\Skill-names\\skill" + n(s) + ".png",
-                  text_picture(35, 15, w.skills[s].name, name_style(2), 34));
-    // Skill labels of the detail card: a badge per skill, tinted by its ability (studies gold).
-    const uint32_t tint[4] = {rgb(170, 130, 40), rgb(168, 52, 70), rgb(48, 92, 168), rgb(46, 130, 84)};
-    for (int s = 1; s <= 12; ++s) {
-        Image img(37, 19);
-        uint32_t base = tint[s <= 9 ? w.skills[s].ability : 0];
-        fill_round_rect(img, 0, 1, 36, 17, 4.0f, rgb(16, 14, 12));
-        fill_round_rect(img, 1, 2, 35, 16, 3.5f, base);
-        gradient_v(img, 2, 3, 34, 8, argb(70, 255, 255, 255), argb(0, 255, 255, 255));
-        TextStyle st{Font::SansCondensedBold, 10.5f, rgb(255, 250, 236)};
-        st.shadow = argb(160, 0, 0, 0);
-        st.size = fit_size(w.skills[s].name, st, 32, 7.0f);
-        draw_text(img, 18, (19 - text_height(st)) / 2, w.skills[s].name, st, 1);
-        write_png(root, "Pics\\Labels\\SkillLabels\\SkillLabel" + n(s), img);
-    }
-    // City labels beside the pointer: a dark plate readable over the map.
-    for (int i = 1; i <= kCities; ++i) {
-        Image img(148, 19);
-        TextStyle st{Font::SansBold, 11.0f, rgb(255, 244, 214)};
-        st.size = fit_size(w.cities[i].name, st, 130, 7.0f);
-        int tw = text_width(w.cities[i].name, st);
-        int x1 = std::max(0, 74 - tw / 2 - 8), x2 = std::min(147, 74 + (tw + 1) / 2 + 8);
-        fill_round_rect(img, x1, 0, x2, 18, 6.0f, argb(235, 20, 18, 26));
-        fill_round_rect(img, x1 + 1, 1, x2 - 1, 17, 5.0f, argb(235, 58, 48, 40));
-        fill_round_rect(img, x1 + 2, 2, x2 - 2, 16, 4.0f, argb(240, 32, 28, 36));
-        draw_text(img, 74, (19 - text_height(st)) / 2, w.cities[i].name, st, 1);
-        write_png(root, "Pics\\Labels\\CityLabels\\CityLabel" + n(i) + ".png", img);
-    }
+        out.push_back({"Pics\\Chars\\Skill-names\\skill" + n(s) + ".png",
+                       [&w, s] { return text_picture(kSkillPicture, w.skills[s].name, name_style(2)); }});
+    for (int s = 1; s <= 12; ++s)
+        out.push_back({"Pics\\Labels\\SkillLabels\\SkillLabel" + n(s), [&w, s] { return skill_label(w, s); }});
+    for (int i = 1; i <= kCities; ++i)
+        out.push_back({"Pics\\Labels\\CityLabels\\CityLabel" + n(i) + ".png", [&w, i] { return city_label(w, i); }});
 }
 
-void write_seasons(const std::string& root) {
-    const char* files[5] = {"", "Spring", "Summer", "Auturm", "Winter"};
+namespace {
+
+Image season(int s) {
     const char* names[5] = {"", "Spring", "Summer", "Autumn", "Winter"};
     const uint32_t sky[5][2] = {{0, 0},
                                 {rgb(88, 140, 96), rgb(36, 70, 48)},
                                 {rgb(64, 130, 190), rgb(28, 56, 104)},
                                 {rgb(176, 104, 44), rgb(84, 40, 20)},
                                 {rgb(130, 150, 180), rgb(44, 56, 84)}};
-    for (int s = 1; s <= 4; ++s) {
-        Image img(184, 32, rgb(18, 16, 22));
-        // The year and month are printed over x 0-90; that part stays dark and plain.
-        gradient_v(img, 0, 0, 183, 31, rgb(30, 26, 34), rgb(14, 12, 18));
-        frame_rect(img, 0, 0, 183, 31, rgb(92, 76, 52));
-        frame_rect(img, 1, 1, 182, 30, rgb(20, 16, 14));
-        TextStyle sep{Font::SansBold, 12.0f, rgb(150, 130, 96)};
-        draw_text(img, 54, 9, "/", sep, 1);
-        // Season panel.
-        gradient_v(img, 92, 3, 180, 28, sky[s][0], sky[s][1]);
-        frame_rect(img, 91, 2, 181, 29, rgb(10, 8, 8));
-        Image art(184, 32);
-        if (s == 1) {  // blossoms
-            for (int i = 0; i < 6; ++i) {
-                float x = 152 + float((i * 37) % 26), y = 6 + float((i * 23) % 20);
-                for (int p = 0; p < 5; ++p) {
-                    float a = p * 1.2566f;
-                    fill_ellipse(art, x + std::cos(a) * 2.2f, y + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 196, 214));
-                }
-                fill_ellipse(art, x, y, 1.0f, 1.0f, rgb(250, 226, 120));
+    Image img(184, 32, rgb(18, 16, 22));
+    // The year and month are printed over x 0-90; that part stays dark and plain.
+    gradient_v(img, 0, 0, 183, 31, rgb(30, 26, 34), rgb(14, 12, 18));
+    frame_rect(img, 0, 0, 183, 31, rgb(92, 76, 52));
+    frame_rect(img, 1, 1, 182, 30, rgb(20, 16, 14));
+    // The year is printed at x 1 (four digits from x 9), the month at x 64 (digits from x 72):
+    // the "/" stands midway between them.
+    constexpr int kYearEnd = 9 + 4 * 8, kMonthStart = 72;
+    TextStyle sep{Font::SansBold, 12.0f, rgb(150, 130, 96)};
+    draw_text(img, (kYearEnd + kMonthStart) / 2, 9, "/", sep, 1);
+    // Season panel.
+    gradient_v(img, 92, 3, 180, 28, sky[s][0], sky[s][1]);
+    frame_rect(img, 91, 2, 181, 29, rgb(10, 8, 8));
+    Image art(184, 32);
+    if (s == 1) {  // blossoms
+        for (int i = 0; i < 6; ++i) {
+            float x = 152 + float((i * 37) % 26), y = 6 + float((i * 23) % 20);
+            for (int p = 0; p < 5; ++p) {
+                float a = p * 1.2566f;  // five petals; rounded as first drawn
+                fill_ellipse(art, x + std::cos(a) * 2.2f, y + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 196, 214));
             }
-        } else if (s == 2) {  // sun over a field
-            fill_ellipse(art, 166, 11, 6, 6, rgb(255, 226, 110));
-            for (int i = 0; i < 8; ++i) {
-                float a = i * 0.785f;
-                line(art, 166 + std::cos(a) * 8, 11 + std::sin(a) * 8, 166 + std::cos(a) * 11, 11 + std::sin(a) * 11, 1.4f,
-                     rgb(255, 226, 110));
-            }
-            fill_rect(art, 92, 23, 180, 28, rgb(70, 120, 50));
-        } else if (s == 3) {  // falling leaves
-            for (int i = 0; i < 5; ++i) {
-                float x = 152 + float((i * 29) % 26), y = 6 + float((i * 17) % 20);
-                uint32_t c = i % 2 ? rgb(236, 150, 40) : rgb(200, 70, 30);
-                fill_ellipse(art, x, y, 3.2f, 1.8f, c);
-                line(art, x - 3, y, x + 3, y, 0.6f, rgb(90, 40, 20));
-            }
-        } else {  // snowflakes
-            for (int i = 0; i < 5; ++i) {
-                float x = 152 + float((i * 31) % 26), y = 6 + float((i * 19) % 20);
-                for (int k = 0; k < 3; ++k) {
-                    float a = k * 1.0472f;
-                    line(art, x - std::cos(a) * 3, y - std::sin(a) * 3, x + std::cos(a) * 3, y + std::sin(a) * 3, 0.9f,
-                         rgb(240, 248, 255));
-                }
+            fill_ellipse(art, x, y, 1.0f, 1.0f, rgb(250, 226, 120));
+        }
+    } else if (s == 2) {  // sun over a field
+        fill_ellipse(art, 166, 11, 6, 6, rgb(255, 226, 110));
+        for (int i = 0; i < 8; ++i) {
+            float a = i * 0.785f;  // eight rays; rounded as first drawn
+            line(art, 166 + std::cos(a) * 8, 11 + std::sin(a) * 8, 166 + std::cos(a) * 11, 11 + std::sin(a) * 11, 1.4f,
+                 rgb(255, 226, 110));
+        }
+        fill_rect(art, 92, 23, 180, 28, rgb(70, 120, 50));
+    } else if (s == 3) {  // falling leaves
+        for (int i = 0; i < 5; ++i) {
+            float x = 152 + float((i * 29) % 26), y = 6 + float((i * 17) % 20);
+            uint32_t c = i % 2 ? rgb(236, 150, 40) : rgb(200, 70, 30);
+            fill_ellipse(art, x, y, 3.2f, 1.8f, c);
+            line(art, x - 3, y, x + 3, y, 0.6f, rgb(90, 40, 20));
+        }
+    } else {  // snowflakes
+        for (int i = 0; i < 5; ++i) {
+            float x = 152 + float((i * 31) % 26), y = 6 + float((i * 19) % 20);
+            for (int k = 0; k < 3; ++k) {
+                float a = k * kPi / 3;
+                line(art, x - std::cos(a) * 3, y - std::sin(a) * 3, x + std::cos(a) * 3, y + std::sin(a) * 3, 0.9f,
+                     rgb(240, 248, 255));
             }
         }
-        blit(img, art, 0, 0);
-        TextStyle st{Font::SerifBold, 12.0f, rgb(255, 250, 236)};
-        st.outline = argb(200, 0, 0, 0);
-        st.outlineWidth = 1.2f;
-        draw_text(img, 97, (32 - text_height(st)) / 2, names[s], st);
-        write_png(root, std::string("Pics\\Seasons\\") + files[s], img);
     }
+    blit(img, art, 0, 0);
+    TextStyle st{Font::SerifBold, 12.0f, rgb(255, 250, 236)};
+    st.outline = argb(200, 0, 0, 0);
+    st.outlineWidth = 1.2f;
+    draw_text(img, 97, (32 - text_height(st)) / 2, names[s], st);
+    return img;
 }
 
-void write_stories(const World& w, const std::string& root) {
+}  // namespace
+
+void add_seasons(Pictures& out) {
+    const char* files[5] = {"", "Spring", "Summer", "Auturm", "Winter"};
+    for (int s = 1; s <= 4; ++s) out.push_back({std::string("Pics\\Seasons\\") + files[s], [s] { return season(s); }});
+}
+
+namespace {
+
+Image story(const World& w, int e) {
     const int sizes[5][2] = {{0, 0}, {415, 175}, {422, 135}, {472, 215}, {493, 195}};
-    for (int e = 1; e <= kEras; ++e) {
-        int W = sizes[e][0], H = sizes[e][1];
-        Image img(W, H);
-        fill_round_rect(img, 0, 0, W - 1, H - 1, 8.0f, argb(240, 30, 22, 18));
-        fill_round_rect(img, 3, 3, W - 4, H - 4, 6.0f, argb(255, 46, 36, 28));
-        fill_round_rect(img, 5, 5, W - 6, H - 6, 5.0f, argb(255, 26, 20, 16));
-        TextStyle title{Font::SerifBold, 16.0f, rgb(236, 196, 110)};
-        title.shadow = rgb(0, 0, 0);
-        const Era& er = w.eras[e];
-        std::string head = er.title + "  \xC2\xB7  " + std::to_string(er.year);
-        title.size = fit_size(head, title, W - 28, 10.0f);
-        draw_text(img, 14, 10, head, title);
-        int ty = 12 + text_height(title);
-        line(img, 14, float(ty), float(W - 14), float(ty), 1.0f, argb(160, 236, 196, 110));
-        // Largest text size at which the story fits the picture.
-        TextStyle body{Font::Serif, 13.0f, rgb(240, 232, 214)};
-        for (; body.size > 8.0f; body.size -= 0.5f) {
-            Image probe(W, H * 3);
-            int bottom = draw_text_wrapped(probe, 14, ty + 6, W - 28, er.story, body, 1);
-            if (bottom <= H - 8) break;
-        }
-        draw_text_wrapped(img, 14, ty + 6, W - 28, er.story, body, 1);
-        write_png(root, "Pics\\System\\Story" + n(e), img);
+    int W = sizes[e][0], H = sizes[e][1];
+    Image img(W, H);
+    fill_round_rect(img, 0, 0, W - 1, H - 1, 8.0f, argb(240, 30, 22, 18));
+    fill_round_rect(img, 3, 3, W - 4, H - 4, 6.0f, argb(255, 46, 36, 28));
+    fill_round_rect(img, 5, 5, W - 6, H - 6, 5.0f, argb(255, 26, 20, 16));
+    TextStyle title{Font::SerifBold, 16.0f, rgb(236, 196, 110)};
+    title.shadow = rgb(0, 0, 0);
+    const Era& er = w.eras[e];
+    std::string head = er.title + "  \xC2\xB7  " + std::to_string(er.year);
+    title.size = fit_size(head, title, W - 28, 10.0f);
+    draw_text(img, 14, 10, head, title);
+    int ty = 12 + text_height(title);
+    line(img, 14, float(ty), float(W - 14), float(ty), 1.0f, argb(160, 236, 196, 110));
+    // Largest text size at which the story fits the picture.
+    TextStyle body{Font::Serif, 13.0f, rgb(240, 232, 214)};
+    for (; body.size > 8.0f; body.size -= 0.5f) {
+        Image probe(W, H * 3);
+        int bottom = draw_text_wrapped(probe, 14, ty + 6, W - 28, er.story, body, 1);
+        if (bottom <= H - 8) break;
     }
+    draw_text_wrapped(img, 14, ty + 6, W - 28, er.story, body, 1);
+    return img;
+}
+
+}  // namespace
+
+void add_stories(Pictures& out, const World& w) {
+    for (int e = 1; e <= kEras; ++e) out.push_back({"Pics\\System\\Story" + n(e), [&w, e] { return story(w, e); }});
 }
 
 }  // namespace content

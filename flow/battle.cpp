@@ -3,6 +3,7 @@
 // attacking kingdom is his, the defending side otherwise, and only which side he holds
 // changes. It runs pairings of one fighter from each side until a side has nobody fit left.
 #include "flow/battle.h"
+#include "flow/geometry.h"
 
 #include <cmath>
 

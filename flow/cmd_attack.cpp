@@ -2,11 +2,11 @@
 // then up to three GeSha at 500 money each. An unowned city is taken at once; an owned one is
 // fought over in the contest battle. Until the team is confirmed every step can be left
 // without cost.
-#include "flow/battle.h"
 #include "flow/team_picks.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 #include "state/rules.h"
+#include "war/geometry.h"
 
 namespace {
 
@@ -82,35 +82,22 @@ void UnpickRow(ListEntry& row) {
 
 // The attack team window; false when it is cancelled.
 bool ChooseTeam() {
+    const ui::ListWindow& w = geo::kAttackTeamWin;
     for (;;) {
-        DrawAttackTeamWin();
+        w.draw();  // over its own bare map
         rt_screen_copy();
         G.HoverOn = 1;
         if (!rt_mouse_button(1)) continue;
-        if (MouseIn(geo::kAttackOk)) {
-            if (G.PickCount >= 1) {
-                Pause100ms();
-                return true;
+        switch (ui::PressList(w, G.PickCount >= 1)) {
+            case ui::ListPress::Confirm: return true;
+            case ui::ListPress::Cancel: return false;
+            case ui::ListPress::Row: {
+                ListEntry& row = G.GeShaList[G.ListSel];
+                if (row.Picked == 0) PickRow(row);
+                else UnpickRow(row);
+                break;
             }
-        } else if (MouseIn(geo::kAttackCancel)) {
-            Pause100ms();
-            return false;
-        } else if (MouseIn(geo::kTeamUpArrow)) {
-            if (G.ListFirst > 1) {
-                Pause100ms();
-                --G.ListFirst;
-                --G.ListLast;
-            }
-        } else if (MouseIn(geo::kTeamDownArrow)) {
-            if (G.ListLast < G.ListCount) {
-                Pause100ms();
-                ++G.ListFirst;
-                ++G.ListLast;
-            }
-        } else if (G.ListSel >= 1 && G.ListSel <= G.ListCount) {
-            ListEntry& row = G.GeShaList[G.ListSel];
-            if (row.Picked == 0) PickRow(row);
-            else UnpickRow(row);
+            case ui::ListPress::None: break;
         }
     }
 }

@@ -5,10 +5,6 @@
 
 namespace {
 
-using cmd::ListKind;
-
-constexpr cmd::ListWindow kPartners{ListKind::GeSha, DrawCmd6GeShaWin, &lists::kCmd6GeShaWin};
-
 // Only a partner this loyal may go on to teach.
 constexpr int kTeachingLoyalty = 90;
 
@@ -40,12 +36,12 @@ void TryLesson(const GeShaRecord& partner) {
 
 void Cmd6Lesson() {
     cmd::Dialog(14);
-    cmd::FillList(ListKind::GeSha, [](int g) {
+    ui::FillList(ui::ListTable::GeSha, [](int g) {
         const GeShaRecord& s = G.GeSha[g];
         if (s.Adult != 1) return false;
         return (s.Kingdom == G.PlayerKingdom && g != G.PlayerKing) || (s.Kingdom == 0 && s.Met == 1);
     });
-    const int partner = cmd::RunListWindow(kPartners);
+    const int partner = ui::RunListWindow(geo::kCmd6GeShaWin);
     if (!cmd::IsGeSha(partner)) return;
     G.LessonGeSha = static_cast<Int>(partner);
 

@@ -3,16 +3,6 @@
 #include "flow/command_list.h"
 #include "state/routines.h"
 
-namespace {
-
-using cmd::ListKind;
-
-constexpr cmd::ListWindow kRecruits{ListKind::GeSha, DrawCmd10GeShaWin, &lists::kCmd10GeShaWin};
-// At most six neighbours: the window has no arrows to test.
-constexpr cmd::ListWindow kNeighbours{ListKind::City, DrawCmd11CityWin, &lists::kCmd11CityWin};
-
-}  // namespace
-
 void Cmd5Search() {
     cmd::Dialog(9);
     const int king = G.Kingdom[G.PlayerKingdom].King;
@@ -42,11 +32,11 @@ void Cmd5Search() {
 }
 
 void Cmd10Recruit() {
-    cmd::FillList(ListKind::GeSha, [](int g) {
+    ui::FillList(ui::ListTable::GeSha, [](int g) {
         const GeShaRecord& s = G.GeSha[g];
         return s.Adult == 1 && s.Kingdom == 0 && s.Met == 1;
     });
-    const int recruit = cmd::RunListWindow(kRecruits);
+    const int recruit = ui::RunListWindow(geo::kCmd10GeShaWin);
     if (!cmd::IsGeSha(recruit)) return;
     G.RecruitGeSha = static_cast<Int>(recruit);
 
@@ -70,19 +60,18 @@ void Cmd10Recruit() {
 }
 
 void Cmd11MoveKing() {
-    for (int c = 1; c <= kCities; ++c) G.CityList[c] = {0, 0};
-    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
+    ui::ClearList(ui::ListTable::City);
     const int from = cmd::IsGeSha(G.PlayerKing) ? G.GeSha[G.PlayerKing].City : 0;
     if (from >= 1 && from <= kCities) {
         for (int n = 1; n <= 6; ++n) {
             const int c = G.City[from].Neighbour[n];
-            if (c >= 1 && c <= kCities) cmd::AddRow(ListKind::City, c);
+            if (c >= 1 && c <= kCities) ui::AddListRow(ui::ListTable::City, c);
         }
     }
-    cmd::ShowFirstRows();
+    ui::ShowFirstRows();
 
     G.MoveCity = 0;
-    const int to = cmd::RunListWindow(kNeighbours);
+    const int to = ui::RunListWindow(geo::kCmd11CityWin);
     if (to < 1 || to > kCities) return;
     G.MoveCity = static_cast<Int>(to);
     cmd::Message(13);

@@ -6,7 +6,6 @@
 
 namespace {
 
-using cmd::ListKind;
 
 constexpr int kFee = 80;
 constexpr int kMaxPicks = 4;
@@ -15,8 +14,7 @@ constexpr int kMaxPicks = 4;
 // messages, and their own pick variables.
 struct Study {
     int skill;
-    void (*draw)();
-    const lists::Window& geometry;
+    const ui::ListWindow& window;
     int msgMoneyShort, msgFourPicked, msgGroup, msgTeaches, msgLoyalty, msgRelief;
     int dlgTeacher, dlgAlone;
     Table<Int, 4>& pick;
@@ -30,17 +28,17 @@ struct Study {
 };
 
 Study Study10() {
-    return {10, DrawCmd7GeShaWin, lists::kCmd7GeShaWin, 19, 20, 21, 22, 23, 24, 22, 23,
+    return {10, geo::kCmd7GeShaWin, 19, 20, 21, 22, 23, 24, 22, 23,
             G.Study10Pick, G.Study10PickCopy, G.Study10Count, G.Study10HasKing, G.Study10HasTeacher,
             G.Study10Teacher, G.Study10Shown, G.Study10TeacherSlot};
 }
 Study Study11() {
-    return {11, DrawCmd8GeShaWin, lists::kCmd8GeShaWin, 25, 26, 27, 28, 29, 30, 24, 25,
+    return {11, geo::kCmd8GeShaWin, 25, 26, 27, 28, 29, 30, 24, 25,
             G.Study11Pick, G.Study11PickCopy, G.Study11Count, G.Study11HasKing, G.Study11HasTeacher,
             G.Study11Teacher, G.Study11Shown, G.Study11TeacherSlot};
 }
 Study Study12() {
-    return {12, DrawCmd9GeShaWin, lists::kCmd9GeShaWin, 31, 32, 33, 34, 35, 36, 26, 27,
+    return {12, geo::kCmd9GeShaWin, 31, 32, 33, 34, 35, 36, 26, 27,
             G.Study12Pick, G.Study12PickCopy, G.Study12Count, G.Study12HasKing, G.Study12HasTeacher,
             G.Study12Teacher, G.Study12Shown, G.Study12TeacherSlot};
 }
@@ -158,24 +156,16 @@ void RunStudy(const Study& s) {
     s.hasKing = 0;
     s.hasTeacher = 0;
     G.StudyFee = 0;
-    cmd::FillList(ListKind::GeSha, [](int g) { return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom; });
+    ui::FillList(ui::ListTable::GeSha, [](int g) { return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom; });
 
     for (;;) {
-        cmd::DrawListFrame(s.draw);
+        ui::ShowListFrame(s.window);
         if (!rt_mouse_button(1)) continue;
-        if (MouseIn(s.geometry.confirm) && s.count >= 1) {
-            Pause100ms();
-            CarryOut(s);
-            return;
-        }
-        if (MouseIn(s.geometry.cancel)) {
-            Pause100ms();
-            return;
-        }
-        cmd::ScrollByArrows(s.geometry.Up(), s.geometry.Down());
-        const int pos = cmd::SelectedPos();
-        if (pos == 0) continue;
-        ListEntry& row = G.GeShaList[pos];
+        const ui::ListPress press = ui::PressList(s.window, s.count >= 1);
+        if (press == ui::ListPress::Confirm) CarryOut(s);
+        if (press == ui::ListPress::Confirm || press == ui::ListPress::Cancel) return;
+        if (press != ui::ListPress::Row) continue;
+        ListEntry& row = G.GeShaList[G.ListSel];
         if (!cmd::IsGeSha(row.Id)) continue;
         if (row.Picked == 0) Pick(s, row);
         else Unpick(s, row);

@@ -4,13 +4,6 @@
 
 namespace {
 
-using cmd::ListKind;
-
-constexpr cmd::ListWindow kWorkers{ListKind::GeSha, DrawCmd1GeShaWin, &lists::kCmd1GeShaWin};
-constexpr cmd::ListWindow kWorkCities{ListKind::City, DrawCmd1CityWin, &lists::kCmd1CityWin};
-constexpr cmd::ListWindow kAllyKingdoms{ListKind::Kingdom, DrawCmd2KingdomWin, &lists::kCmd2KingdomWin};
-constexpr cmd::ListWindow kVisitKingdoms{ListKind::Kingdom, DrawCmd3KingdomWin, &lists::kCmd3KingdomWin};
-
 constexpr Real kMoneyCap = 99999;
 
 bool LivingOtherKingdom(int k) { return G.Kingdom[k].Alive == 1 && k != G.PlayerKingdom; }
@@ -52,17 +45,17 @@ void AddWorkGains() {
 
 void Cmd1Work() {
     cmd::Dialog(1);
-    cmd::FillList(ListKind::GeSha, [](int g) {
+    ui::FillList(ui::ListTable::GeSha, [](int g) {
         const GeShaRecord& s = G.GeSha[g];
         return s.Adult == 1 && s.Kingdom == G.TurnKingdom && s.Fatigue < 100 && s.ActedThisTurn == 0;
     });
-    const int worker = cmd::RunListWindow(kWorkers);
+    const int worker = ui::RunListWindow(geo::kCmd1GeShaWin);
     if (!cmd::IsGeSha(worker)) return;
     G.PickedGeSha = static_cast<Int>(worker);
 
     cmd::Dialog(2);
-    cmd::FillList(ListKind::City, [](int c) { return G.City[c].Owner == G.TurnKingdom; });
-    const int city = cmd::RunListWindow(kWorkCities);
+    ui::FillList(ui::ListTable::City, [](int c) { return G.City[c].Owner == G.TurnKingdom; });
+    const int city = ui::RunListWindow(geo::kCmd1CityWin);
     if (city < 1 || city > kCities) return;
     G.PickedCity = static_cast<Int>(city);
 
@@ -88,9 +81,9 @@ void Cmd1Work() {
 
 void Cmd2Alliance() {
     cmd::Dialog(34);
-    cmd::FillList(ListKind::Kingdom, LivingOtherKingdom);
+    ui::FillList(ui::ListTable::Kingdom, LivingOtherKingdom);
     // A kingdom that has an ally is listed but cannot be asked.
-    const int target = cmd::RunListWindow(kAllyKingdoms, [](int k) { return G.Kingdom[k].Ally == 0; });
+    const int target = ui::RunListWindow(geo::kCmd2KingdomWin, [](int k) { return G.Kingdom[k].Ally == 0; });
     if (target < 1 || target > kKingdoms) return;
     G.AllyTarget = static_cast<Int>(target);
 
@@ -117,8 +110,8 @@ void Cmd2Alliance() {
 
 void Cmd3Meeting() {
     cmd::Dialog(6);
-    cmd::FillList(ListKind::Kingdom, LivingOtherKingdom);
-    const int target = cmd::RunListWindow(kVisitKingdoms);
+    ui::FillList(ui::ListTable::Kingdom, LivingOtherKingdom);
+    const int target = ui::RunListWindow(geo::kCmd3KingdomWin);
     if (target < 1 || target > kKingdoms) return;
     G.MeetTarget = static_cast<Int>(target);
 

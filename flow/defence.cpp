@@ -1,48 +1,28 @@
 // The player defends a city against a computer kingdom: the attack announced, up to three
 // defenders picked (no cost, no way to refuse), the battle on the war screen, then either the
 // attacker's turn ends or, with the last city gone, the game is lost.
-#include "flow/battle.h"
 #include "flow/defence.h"
+
 #include "flow/steps.h"
 #include "flow/team_picks.h"
 #include "state/routines.h"
 #include "state/state.h"
+#include "war/geometry.h"
 
 namespace {
 
 // The team window until at least one defender is confirmed.
 void PickDefenders() {
     for (;;) {
-        RefreshMainScreen();
-        DrawDefendTeamWin();
-        rt_screen_copy();
-        G.HoverOn = 1;
+        ui::ShowListFrame(geo::kDefendTeamWin);
         if (!rt_mouse_button(1)) continue;
-
-        if (MouseIn(geo::kDefendOk)) {
-            if (G.PickCount < 1) continue;
-            Pause100ms();
+        const ui::ListPress press = ui::PressList(geo::kDefendTeamWin, G.PickCount >= 1);
+        if (press == ui::ListPress::Confirm) {
             for (int s = 1; s <= 3; ++s) G.DefTeam[s] = G.PickTeam[s];
             G.DefAlive = G.PickCount;
             return;
         }
-        if (MouseIn(geo::kTeamUpArrow)) {
-            if (G.ListFirst > 1) {
-                Pause100ms();
-                --G.ListFirst;
-                --G.ListLast;
-            }
-            continue;
-        }
-        if (MouseIn(geo::kTeamDownArrow)) {
-            if (G.ListLast < G.ListCount) {
-                Pause100ms();
-                ++G.ListFirst;
-                ++G.ListLast;
-            }
-            continue;
-        }
-        if (G.ListSel < 1 || G.ListSel > G.ListCount) continue;
+        if (press != ui::ListPress::Row) continue;
         ListEntry& row = G.GeShaList[G.ListSel];
         if (row.Picked == 0) {
             if (G.PickCount >= 3) {

@@ -1,7 +1,8 @@
 // A new game: the era choice, the kingdom choice with its confirmation, and the set-up.
+#include "commands/geometry.h"
 #include "flow/steps.h"
 #include "interface/interface.h"
-#include "setup/layout.h"
+#include "setup/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -10,7 +11,7 @@ namespace {
 // The era button under the pointer, 0 none.
 int EraButtonUnderPointer() {
     for (int era = 1; era <= 4; ++era)
-        if (MouseIn(layout::kEraButtons[era].area)) return era;
+        if (MouseIn(geo::kEraButtons[era].area)) return era;
     return 0;
 }
 
@@ -54,16 +55,7 @@ void EraChoiceStep() {
 }
 
 void KingdomChoiceStep() {
-    for (int k = 1; k <= kKingdoms; ++k) G.KingdomList[k] = {0, 0};
-    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
-    for (int k = 1; k <= kKingdoms; ++k) {
-        if (G.Kingdom[k].Alive != 1) continue;
-        ++G.ListCount;
-        G.KingdomList[G.ListCount].Id = static_cast<Int>(k);
-    }
-    G.ListFirst = 1;
-    G.ListLast = G.ListCount <= 10 ? G.ListCount : 10;
-
+    ui::FillList(ui::ListTable::Kingdom, [](int k) { return G.Kingdom[k].Alive == 1; });
     for (;;) {
         // The list, until a row is clicked.
         for (;;) {
@@ -73,22 +65,12 @@ void KingdomChoiceStep() {
             rt_screen_copy();
             G.HoverOn = 1;
             if (!rt_mouse_button(1)) continue;
-            if (MouseIn(layout::kKingdomBack)) {
-                Pause100ms();
+            const ui::ListPress press = ui::PressList(geo::kKingdomChoiceWin);
+            if (press == ui::ListPress::Cancel) {
                 NextStep = Step::EraChoice;
                 return;
             }
-            if (MouseIn(layout::kKingdomUp) && G.ListFirst > 1) {
-                Pause100ms();
-                --G.ListFirst;
-                --G.ListLast;
-            }
-            if (MouseIn(layout::kKingdomDown) && G.ListLast < G.ListCount) {
-                Pause100ms();
-                ++G.ListFirst;
-                ++G.ListLast;
-            }
-            if (G.ListSel != 0) {
+            if (press == ui::ListPress::Row) {
                 G.PlayerKingdom = G.KingdomList[G.ListSel].Id;
                 break;
             }

@@ -2,19 +2,19 @@
 #include "flow/save_slots.h"
 #include "flow/steps.h"
 #include "interface/geometry.h"
-#include "setup/layout.h"
+#include "setup/geometry.h"
 #include "setup/setup.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
 
-bool OnCancel() { return MouseIn(layout::kSlotCancel); }
+bool OnCancel() { return MouseIn(geo::kSlotCancel); }
 
 // The slot row under the pointer, 0 none.
 int SlotRowUnderPointer() {
     for (int k = 1; k <= kSlots; ++k)
-        if (MouseIn(layout::SlotRow(k))) return k;
+        if (MouseIn(geo::SlotRow(k))) return k;
     return 0;
 }
 

@@ -1,19 +1,14 @@
 #include "flow/team_picks.h"
 
+#include "interface/list_window.h"
+
 void FillTeamPickList() {
     for (int s = 1; s <= 3; ++s) G.PickTeam[s] = 0;
     G.PickCount = 0;
-    for (int i = 1; i <= kGeSha; ++i) G.GeShaList[i] = {};
-    G.ListFirst = G.ListLast = G.ListCount = G.ListSel = 0;
-    for (int g = 1; g <= kGeSha; ++g) {
+    ui::FillList(ui::ListTable::GeSha, [](int g) {
         const GeShaRecord& gs = G.GeSha[g];
-        if (gs.Adult == 1 && gs.Kingdom == G.PlayerKingdom && gs.ActedThisTurn == 0) {
-            ++G.ListCount;
-            G.GeShaList[G.ListCount].Id = static_cast<Int>(g);
-        }
-    }
-    G.ListFirst = 1;
-    G.ListLast = G.ListCount < 11 ? G.ListCount : Int(10);
+        return gs.Adult == 1 && gs.Kingdom == G.PlayerKingdom && gs.ActedThisTurn == 0;
+    });
 }
 
 bool TakeBackPick(ListEntry& row) {

@@ -1,7 +1,7 @@
 // The two ends of a run: the title with its blinking prompt, the start menu, and quitting.
 #include "flow/steps.h"
 #include "interface/interface.h"
-#include "setup/layout.h"
+#include "setup/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -14,7 +14,7 @@ void TitleStep() {
     for (;;) {
         PollMouse();
         DrawTitleScreen();
-        constexpr Rect prompt = layout::kTitlePrompt;
+        constexpr Rect prompt = geo::kTitlePrompt;
         rt_fill_rect(prompt.x1, prompt.y1, prompt.x2, prompt.y2, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
         rt_screen_copy();
         if (G.BlinkDir == 1) G.BlinkAlpha -= 2;
@@ -46,7 +46,7 @@ void StartMenuLoopStep() {
         DrawBeginScreen();
         rt_screen_copy();
         if (!rt_mouse_button(1)) continue;
-        if (MouseIn(layout::kNewGameItem)) {
+        if (MouseIn(geo::kNewGameItem)) {
             // The bare background, so the menu window is gone during the pause.
             rt_put_image(0, 0, G.PicStartBG, 799, 599);
             rt_screen_copy();
@@ -54,7 +54,7 @@ void StartMenuLoopStep() {
             NextStep = Step::EraChoice;
             return;
         }
-        if (MouseIn(layout::kLoadGameItem)) {
+        if (MouseIn(geo::kLoadGameItem)) {
             NextStep = Step::LoadWindowStart;
             return;
         }

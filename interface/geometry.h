@@ -19,6 +19,11 @@ inline bool MouseIn(const Rect& r) {
 
 namespace geo {
 
+inline constexpr Rect kNoRect{0, 0, -1, -1};  // holds no point
+
+// The small buttons (OK, Cancel, close) share one size; a list window's sit in one row.
+constexpr Rect Button(int x1, int y1) { return {x1, y1, x1 + 36, y1 + 20}; }
+
 // The yes and no buttons shared by every question window.
 inline constexpr Rect kYes{354, 314, 390, 334};
 inline constexpr Rect kNo{408, 314, 444, 334};

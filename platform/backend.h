@@ -38,8 +38,23 @@ public:
 void rt_mouse_push(int x, int y, bool b1, bool b2);
 // The shown page, kScreenW*kScreenH pixels, for presenting and for tests.
 const uint32_t* rt_shown_page();
-// Waits until a loaded sound has finished decoding; true when it can play (tests).
+// Waits until a loaded sound's first buffer is queued, and when it was asked to play, until it
+// plays; true when it can play (tests, benchmark).
 bool rt_sound_wait_decoded(int sound);
+// Stops a sound and frees its buffers and decoder, waiting until it has (tests).
+void rt_sound_stop(int sound);
+// What a sound holds now (tests).
+struct RtSoundStatus {
+    bool playing = false;    // its source plays
+    bool streaming = false;  // a decoder is open for it
+    int buffers = 0;         // audio buffers it holds
+    long framesQueued = 0;   // frames queued since it last started from its start
+    int rate = 0;            // the output rate, frames per second
+};
+RtSoundStatus rt_sound_status(int sound);
+// Tests: while a list is given, the samples of every buffer queued to a source are added to it,
+// in order; nullptr stops.
+void rt_note_sound_buffers(std::vector<int16_t>* samples);
 
 // Installs the backend the runtime uses from now on (not owned). Without one, the runtime
 // uses a plain fallback: real clock, no window, errors printed and continued.

@@ -1,7 +1,7 @@
 // The save and load windows: five slot bars, a used one showing the date, the kingdom and
 // its city and GeSha counts. The windows only draw; the screens hit-test them.
 #include "interface/interface.h"
-#include "setup/layout.h"
+#include "setup/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -9,10 +9,10 @@ namespace {
 
 void DrawSlotWindow(Pic window) {
     rt_set_color(rt_make_color_rgb(255, 255, 255));
-    ui::PutIn(layout::kSlotWin, window);
-    constexpr layout::SlotColumns col = layout::kSlotCols;
+    ui::PutIn(geo::kSlotWin, window);
+    constexpr geo::SlotColumns col = geo::kSlotCols;
     for (int k = 1; k <= kSlots; ++k) {
-        const Rect row = layout::SlotRow(k);
+        const Rect row = geo::SlotRow(k);
         const int t = row.y1 + 3;
         const SaveSlotSummary& s = G.SaveSlotInfo[k];
         if (s.Year == 0) {

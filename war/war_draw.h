@@ -2,7 +2,7 @@
 #pragma once
 
 #include "interface/interface.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace war {
 

@@ -26,7 +26,7 @@ TEST_F(Alliance, HalfTheKingsLoyaltyDecides) {
 
         Player p;
         p.Button(2);
-        p.PressRow(lists::kCmd2KingdomWin, 1);
+        p.PressRow(geo::kCmd2KingdomWin, 1);
         p.Run();
 
         Seq expected = asked;
@@ -60,13 +60,13 @@ TEST_F(Alliance, AlliedKingdomIsListedButCannotBeAsked) {
 
     Player p;
     p.Button(2);
-    p.PressRow(lists::kCmd2KingdomWin, 2);  // kingdom 3, allied to 4
-    p.PressRow(lists::kCmd2KingdomWin, 3);  // kingdom 4, allied to 3
+    p.PressRow(geo::kCmd2KingdomWin, 2);  // kingdom 3, allied to 4
+    p.PressRow(geo::kCmd2KingdomWin, 3);  // kingdom 4, allied to 3
     p.Do([&p] {
         EXPECT_EQ(p.shown, (Seq{"D34"}));
         EXPECT_EQ(ListIds(G.KingdomList), (std::vector<int>{2, 3, 4}));
     });
-    p.PressRow(lists::kCmd2KingdomWin, 1);
+    p.PressRow(geo::kCmd2KingdomWin, 1);
     p.Run();
     EXPECT_EQ(G.AllyTarget, 2);
     EXPECT_EQ(p.shown.back(), "D43");
@@ -75,7 +75,7 @@ TEST_F(Alliance, AlliedKingdomIsListedButCannotBeAsked) {
 TEST_F(Alliance, CancelChangesNothing) {
     Player p;
     p.Button(2);
-    p.PressIn(lists::kCmd2KingdomWin.cancel);
+    p.PressIn(geo::kCmd2KingdomWin.cancel);
     p.Run();
     EXPECT_EQ(p.shown, (Seq{"D34"}));
     EXPECT_EQ(G.Kingdom[1].Ally, 0);
@@ -111,7 +111,7 @@ TEST_F(Visit, LoyaltyRisesOrFallsWithinItsBounds) {
 
         Player p;
         p.Button(3);
-        p.PressRow(lists::kCmd3KingdomWin, 1);
+        p.PressRow(geo::kCmd3KingdomWin, 1);
         p.Run();
 
         EXPECT_EQ(ListIds(G.KingdomList), (std::vector<int>{2, 3}));
@@ -127,7 +127,7 @@ TEST_F(Visit, LoyaltyRisesOrFallsWithinItsBounds) {
 TEST_F(Visit, CancelChangesNothing) {
     Player p;
     p.Button(3);
-    p.PressIn(lists::kCmd3KingdomWin.cancel);
+    p.PressIn(geo::kCmd3KingdomWin.cancel);
     p.Run();
     EXPECT_EQ(p.shown, (Seq{"D6"}));
     EXPECT_EQ(G.GeSha[2].Loyalty, 50);

@@ -110,7 +110,7 @@ void Player::Press(int x, int y, int holdFrames) {
 
 void Player::PressIn(const Rect& r, int holdFrames) { Press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, holdFrames); }
 
-void Player::AtRow(const lists::Window& w, int pos, int holdFrames) {
+void Player::AtRow(const ui::ListWindow& w, int pos, int holdFrames) {
     const int shownFirst = G.ListCount <= 10 ? 1 : G.ListFirst;
     const int k = pos - shownFirst;
     if (k < 0 || k > 9 || pos > G.ListCount) {
@@ -127,11 +127,11 @@ void Player::AtRow(const lists::Window& w, int pos, int holdFrames) {
     holdUntil_ = frame_ + holdFrames;
 }
 
-void Player::PressRow(const lists::Window& w, int pos, int holdFrames) {
+void Player::PressRow(const ui::ListWindow& w, int pos, int holdFrames) {
     acts_.push_back({Where::Command, [this, &w, pos, holdFrames] { AtRow(w, pos, holdFrames); }});
 }
 
-void Player::PointAtRow(const lists::Window& w, int pos) {
+void Player::PointAtRow(const ui::ListWindow& w, int pos) {
     acts_.push_back({Where::Command, [this, &w, pos] { AtRow(w, pos, 0); }});
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "flow/steps.h"
 #include "platform/scripted.h"
 #include "state/routines.h"
@@ -63,9 +63,9 @@ public:
     void Press(int x, int y, int holdFrames = 1);
     void PressIn(const Rect& r, int holdFrames = 1);
     // A press on list position `pos` of window w (it must be on show).
-    void PressRow(const lists::Window& w, int pos, int holdFrames = 1);
+    void PressRow(const ui::ListWindow& w, int pos, int holdFrames = 1);
     // The pointer rests on list position `pos` of window w, without a press.
-    void PointAtRow(const lists::Window& w, int pos);
+    void PointAtRow(const ui::ListWindow& w, int pos);
     void Do(std::function<void()> action);
     void Shot(const std::string& name);
 
@@ -87,7 +87,7 @@ private:
         std::function<void()> run;
     };
     void Frame();
-    void AtRow(const lists::Window& w, int pos, int holdFrames);
+    void AtRow(const ui::ListWindow& w, int pos, int holdFrames);
     void Record();
     std::string Label() const;
 

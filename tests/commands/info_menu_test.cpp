@@ -131,8 +131,8 @@ TEST_F(InfoMenuReal, ListsCardAndScrollingChangeNothing) {
         hoverUnderCard = G.HoverOn;
     });
     s.Press(kItemX, 180);  // a press off the close box does nothing
-    s.Press(lists::kCardClose.x1, lists::kCardClose.y1);
-    s.Press(lists::kGeShaListWin.cancel.x2, lists::kGeShaListWin.cancel.y2);
+    s.Press(geo::kCardClose.x1, geo::kCardClose.y1);
+    s.Press(geo::kGeShaListWin.cancel.x2, geo::kGeShaListWin.cancel.y2);
     RunMenu();
     EXPECT_EQ(listed, expected_);
     EXPECT_EQ(selBefore, 2);
@@ -147,14 +147,14 @@ TEST_F(InfoMenuReal, ListsCardAndScrollingChangeNothing) {
     s.Shot("info-city-list");
     std::vector<int> firsts;
     for (int i = 0; i < 60; ++i) {
-        s.Press(lists::kCityListWin.Down().x1, lists::kCityListWin.Down().y1);
+        s.Press(geo::kCityListWin.Down().x1, geo::kCityListWin.Down().y1);
         s.Do([&] { firsts.push_back(G.ListFirst); });
     }
     s.Move(300, 216 + 19 * 9 + 5);
     s.Shot("info-city-list-end");
     int lastSel = 0;
     s.Do([&] { lastSel = G.ListSel; });
-    s.Press(lists::kCityListWin.cancel.x1, lists::kCityListWin.cancel.y1);
+    s.Press(geo::kCityListWin.cancel.x1, geo::kCityListWin.cancel.y1);
     RunMenu();
     ASSERT_EQ(firsts.size(), 60u);
     EXPECT_EQ(firsts[0], 2);
@@ -171,12 +171,12 @@ TEST_F(InfoMenuReal, ListsCardAndScrollingChangeNothing) {
     s.Shot("info-kingdom-list");
     int count = 0;
     s.Do([&] { count = G.ListCount; });
-    for (int i = 0; i < 25; ++i) s.Press(lists::kKingdomListWin.Down().x2, lists::kKingdomListWin.Down().y2);
+    for (int i = 0; i < 25; ++i) s.Press(geo::kKingdomListWin.Down().x2, geo::kKingdomListWin.Down().y2);
     s.Shot("info-kingdom-list-end");
     int firstAtEnd = 0;
     s.Do([&] { firstAtEnd = G.ListFirst; });
-    s.Press(lists::kKingdomListWin.Up().x1, lists::kKingdomListWin.Up().y1);
-    s.Press(lists::kKingdomListWin.cancel.x2, lists::kKingdomListWin.cancel.y1);
+    s.Press(geo::kKingdomListWin.Up().x1, geo::kKingdomListWin.Up().y1);
+    s.Press(geo::kKingdomListWin.cancel.x2, geo::kKingdomListWin.cancel.y1);
     RunMenu();
     EXPECT_EQ(count, living_);
     EXPECT_EQ(firstAtEnd, living_ > 10 ? living_ - 9 : 1);
@@ -197,7 +197,7 @@ TEST_F(InfoMenuReal, ItemWinsOverTheRightButton) {
     s.Do([] { script::mouse(500, 500, false, true); });
     Int opened = 0;
     s.Do([&] { opened = G.ListCount; });
-    s.Press(lists::kCityListWin.cancel.x1, lists::kCityListWin.cancel.y2);
+    s.Press(geo::kCityListWin.cancel.x1, geo::kCityListWin.cancel.y2);
     RunMenu();
     EXPECT_EQ(opened, 64);
     EXPECT_TRUE(script::errors().empty());
@@ -218,13 +218,13 @@ TEST(InfoMenu, HeldCloseBoxAlternatesListAndCard) {
         if (frame == 1) script::mouse(kItemX, ItemY(1), true);
         if (frame == 2) script::mouse(400, 383, true);  // row 8 and the close box, held
         if (frame >= 4 && frame <= 11) {  // the list's first frame follows the pointer only from the next
-            card.push_back(script::shown_pixel(lists::kCard.x1, lists::kCard.y1) == lt::kCard);
+            card.push_back(script::shown_pixel(geo::kCard.x1, geo::kCard.y1) == lt::kCard);
             sels.push_back(G.ListSel);
             times.push_back(script::now());
         }
-        if (frame == 11) script::mouse(lists::kCardClose.x1, lists::kCardClose.y1, false);
+        if (frame == 11) script::mouse(geo::kCardClose.x1, geo::kCardClose.y1, false);
         // The card of frame 11 still saw the button down and closed.
-        if (frame == 12) script::mouse(lists::kGeShaListWin.cancel.x1, lists::kGeShaListWin.cancel.y1, true);
+        if (frame == 12) script::mouse(geo::kGeShaListWin.cancel.x1, geo::kGeShaListWin.cancel.y1, true);
     });
     InfoMenuStep();
     EXPECT_EQ(card, (std::vector<bool>{false, true, false, true, false, true, false, true}));

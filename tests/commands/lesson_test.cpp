@@ -66,7 +66,7 @@ TEST_F(Lesson, RollsSkillsAndLoyalty) {
 
         Player p;
         p.Button(6);
-        p.PressRow(lists::kCmd6GeShaWin, c.pos);
+        p.PressRow(geo::kCmd6GeShaWin, c.pos);
         p.Run();
 
         EXPECT_EQ(ListIds(G.GeShaList), (std::vector<int>{4, 5, 7}));
@@ -93,7 +93,7 @@ TEST_F(Lesson, RollsSkillsAndLoyalty) {
 TEST_F(Lesson, CancelChangesNothing) {
     Player p;
     p.Button(6);
-    p.PressIn(lists::kCmd6GeShaWin.cancel);
+    p.PressIn(geo::kCmd6GeShaWin.cancel);
     p.Run();
     EXPECT_EQ(p.shown, (Seq{"D14"}));
     EXPECT_EQ(G.GeSha[4].Loyalty, 60);

@@ -12,7 +12,7 @@ enum class Kind { GeSha, City, Kingdom };
 struct WinCase {
     const char* name;
     void (*draw)();
-    const lists::Window& w;
+    const ui::ListWindow& w;
     Kind kind;
     // The numbers the loops and the pictures were laid out with.
     Rect box0, cancel, up;
@@ -20,31 +20,31 @@ struct WinCase {
 };
 
 const WinCase kCases[] = {
-    {"GeSha list", DrawGeShaListWin, lists::kGeShaListWin, Kind::GeSha, {69, 238, 712, 256}, {698, 172, 734, 192},
+    {"GeSha list", DrawGeShaListWin, geo::kGeShaListWin, Kind::GeSha, {69, 238, 712, 256}, {698, 172, 734, 192},
      {714, 238, 731, 255}, true, false},
-    {"workers", DrawCmd1GeShaWin, lists::kCmd1GeShaWin, Kind::GeSha, {123, 238, 600, 256}, {644, 172, 680, 192},
+    {"workers", DrawCmd1GeShaWin, geo::kCmd1GeShaWin, Kind::GeSha, {123, 238, 600, 256}, {644, 172, 680, 192},
      {662, 238, 679, 255}, true, false},
-    {"teachers", DrawCmd6GeShaWin, lists::kCmd6GeShaWin, Kind::GeSha, {69, 238, 712, 256}, {698, 172, 734, 192},
+    {"teachers", DrawCmd6GeShaWin, geo::kCmd6GeShaWin, Kind::GeSha, {69, 238, 712, 256}, {698, 172, 734, 192},
      {714, 238, 731, 255}, true, false},
-    {"all cities", DrawCityListWin, lists::kCityListWin, Kind::City, {225, 216, 556, 234}, {382, 415, 418, 435},
+    {"all cities", DrawCityListWin, geo::kCityListWin, Kind::City, {225, 216, 556, 234}, {382, 415, 418, 435},
      {558, 216, 575, 233}, false, true},
-    {"work cities", DrawCmd1CityWin, lists::kCmd1CityWin, Kind::City, {276, 238, 501, 256}, {491, 172, 527, 192},
+    {"work cities", DrawCmd1CityWin, geo::kCmd1CityWin, Kind::City, {276, 238, 501, 256}, {491, 172, 527, 192},
      {503, 238, 520, 255}, true, false},
-    {"neighbours", DrawCmd11CityWin, lists::kCmd11CityWin, Kind::City, {270, 238, 528, 256}, {492, 172, 528, 192},
-     lists::kNoRect, false, false},
-    {"living kingdoms", DrawKingdomListWin, lists::kKingdomListWin, Kind::Kingdom, {147, 216, 633, 234},
+    {"neighbours", DrawCmd11CityWin, geo::kCmd11CityWin, Kind::City, {270, 238, 528, 256}, {492, 172, 528, 192},
+     geo::kNoRect, false, false},
+    {"living kingdoms", DrawKingdomListWin, geo::kKingdomListWin, Kind::Kingdom, {147, 216, 633, 234},
      {382, 415, 418, 435}, {635, 216, 652, 233}, false, true},
-    {"alliance", DrawCmd2KingdomWin, lists::kCmd2KingdomWin, Kind::Kingdom, {168, 238, 618, 256},
+    {"alliance", DrawCmd2KingdomWin, geo::kCmd2KingdomWin, Kind::Kingdom, {168, 238, 618, 256},
      {599, 172, 635, 192}, {620, 238, 637, 255}, false, false},
-    {"visit", DrawCmd3KingdomWin, lists::kCmd3KingdomWin, Kind::Kingdom, {168, 238, 618, 256}, {599, 172, 635, 192},
+    {"visit", DrawCmd3KingdomWin, geo::kCmd3KingdomWin, Kind::Kingdom, {168, 238, 618, 256}, {599, 172, 635, 192},
      {620, 238, 637, 255}, false, false},
-    {"study 10", DrawCmd7GeShaWin, lists::kCmd7GeShaWin, Kind::GeSha, {159, 238, 622, 256}, {608, 172, 644, 192},
+    {"study 10", DrawCmd7GeShaWin, geo::kCmd7GeShaWin, Kind::GeSha, {159, 238, 622, 256}, {608, 172, 644, 192},
      {624, 238, 641, 255}, true, false},
-    {"study 11", DrawCmd8GeShaWin, lists::kCmd8GeShaWin, Kind::GeSha, {159, 238, 622, 256}, {608, 172, 644, 192},
+    {"study 11", DrawCmd8GeShaWin, geo::kCmd8GeShaWin, Kind::GeSha, {159, 238, 622, 256}, {608, 172, 644, 192},
      {624, 238, 641, 255}, true, false},
-    {"study 12", DrawCmd9GeShaWin, lists::kCmd9GeShaWin, Kind::GeSha, {159, 238, 622, 256}, {608, 172, 644, 192},
+    {"study 12", DrawCmd9GeShaWin, geo::kCmd9GeShaWin, Kind::GeSha, {159, 238, 622, 256}, {608, 172, 644, 192},
      {624, 238, 641, 255}, true, false},
-    {"recruits", DrawCmd10GeShaWin, lists::kCmd10GeShaWin, Kind::GeSha, {33, 238, 750, 256}, {734, 172, 770, 192},
+    {"recruits", DrawCmd10GeShaWin, geo::kCmd10GeShaWin, Kind::GeSha, {33, 238, 750, 256}, {734, 172, 770, 192},
      {752, 238, 769, 255}, true, false},
 };
 
@@ -86,8 +86,8 @@ TEST(ListWindows, RectanglesAreTheOnesTheLoopsTest) {
         if (c.w.arrows) {
             EXPECT_TRUE(Same(c.w.Down(), (Rect{c.up.x1, c.up.y1 + 171, c.up.x2, c.up.y2 + 171})));
         }
-        EXPECT_EQ(c.w.hover == lists::Hover::Gated, c.gated);
-        EXPECT_EQ(c.w.reset == lists::Reset::EveryFrame, c.resetEveryFrame);
+        EXPECT_EQ(c.w.hover == ui::Hover::Gated, c.gated);
+        EXPECT_EQ(c.w.reset == ui::Reset::EveryFrame, c.resetEveryFrame);
         // Neither an arrow nor a button lies on a row box.
         for (const Rect& r : {c.w.Up(), c.w.Down(), c.w.cancel, c.w.confirm}) {
             if (r.x2 < r.x1) continue;
@@ -95,8 +95,8 @@ TEST(ListWindows, RectanglesAreTheOnesTheLoopsTest) {
             EXPECT_TRUE(r.x2 < rows.x1 || r.x1 > rows.x2 || r.y2 < rows.y1 || r.y1 > rows.y2);
         }
     }
-    EXPECT_TRUE(Same(lists::kCmd7GeShaWin.confirm, (Rect{565, 172, 601, 192})));
-    EXPECT_TRUE(Same(lists::kCardClose, (Rect{382, 373, 418, 393})));
+    EXPECT_TRUE(Same(geo::kCmd7GeShaWin.confirm, (Rect{565, 172, 601, 192})));
+    EXPECT_TRUE(Same(geo::kCardClose, (Rect{382, 373, 418, 393})));
 }
 
 // Each box from corner to corner gives its row's position in a scrolled list and draws the bar
@@ -193,6 +193,55 @@ TEST(ListWindows, TextIsWhiteAfterEveryWindow) {
         EXPECT_EQ(lt::TextColourInForce(), lt::kWhite);
         EXPECT_TRUE(script::errors().empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A list state out of step with its table (an edited save, a fault elsewhere) reads no entry
+// outside the table and draws nothing below the last row.
+TEST(ListWindows, AStateOutOfStepStaysInTheTableAndTheRows) {
+    for (const WinCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Open(c, 6);
+        G.ListCount = 500;
+        G.ListFirst = -3;
+        G.ListLast = 400;
+        Frame(c, 5, 5);
+        EXPECT_TRUE(script::errors().empty());
+        const int below = c.w.RowTop(10) + 4;
+        for (int x = c.w.rowX1; x <= c.w.rowX2; ++x)
+            ASSERT_EQ(lt::Drawn(x, below), lt::kWin) << "x " << x;
+    }
+}
+
+// A press takes one control only: on an arrow or a disabled OK it never also takes the row
+// ListSel still names from a frozen frame.
+TEST(ListWindows, APressTakesOneControl) {
+    for (const WinCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Open(c, 14, 2);
+        for (const Rect& r : {c.w.Up(), c.w.Down(), c.w.confirm}) {
+            if (r.x2 < r.x1) continue;
+            G.ListSel = 3;
+            lt::Pointer(r.x1, r.y1);
+            EXPECT_EQ(ui::PressList(c.w, false), ui::ListPress::None);
+        }
+        if (c.w.arrows) {
+            EXPECT_EQ(G.ListFirst, 2);  // one up, one down
+            EXPECT_EQ(G.ListLast, 11);
+        }
+        lt::Pointer(c.w.cancel.x2, c.w.cancel.y2);
+        EXPECT_EQ(ui::PressList(c.w, true), ui::ListPress::Cancel);
+        lt::Pointer(c.w.Box(1).x1, c.w.Box(1).y1);
+        G.ListSel = 3;
+        EXPECT_EQ(ui::PressList(c.w), ui::ListPress::Row);
+        G.ListSel = 15;
+        EXPECT_EQ(ui::PressList(c.w), ui::ListPress::None);
+    }
+    lt::Pointer(geo::kCmd7GeShaWin.confirm.x1, geo::kCmd7GeShaWin.confirm.y1);
+    EXPECT_EQ(ui::PressList(geo::kCmd7GeShaWin, true), ui::ListPress::Confirm);
 }
 
 }  // namespace

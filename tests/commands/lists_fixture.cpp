@@ -11,7 +11,7 @@ namespace {
 
 Pic Solid(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
 
-void SolidWindow(const lists::Window& w) {
+void SolidWindow(const ui::ListWindow& w) {
     G.*w.picture = Solid(kWin, w.w + 1, w.h + 1);
     G.*w.bar = Solid(kBar, w.barW + 1, 19);
 }
@@ -20,11 +20,11 @@ void SolidWindow(const lists::Window& w) {
 
 void FreshWindows() {
     testsupport::FreshRun();
-    for (const lists::Window* w :
-         {&lists::kGeShaListWin, &lists::kCmd1GeShaWin, &lists::kCmd6GeShaWin, &lists::kCityListWin,
-          &lists::kCmd1CityWin, &lists::kCmd11CityWin, &lists::kKingdomListWin, &lists::kCmd2KingdomWin,
-          &lists::kCmd3KingdomWin, &lists::kCmd7GeShaWin, &lists::kCmd8GeShaWin, &lists::kCmd9GeShaWin,
-          &lists::kCmd10GeShaWin})
+    for (const ui::ListWindow* w :
+         {&geo::kGeShaListWin, &geo::kCmd1GeShaWin, &geo::kCmd6GeShaWin, &geo::kCityListWin,
+          &geo::kCmd1CityWin, &geo::kCmd11CityWin, &geo::kKingdomListWin, &geo::kCmd2KingdomWin,
+          &geo::kCmd3KingdomWin, &geo::kCmd7GeShaWin, &geo::kCmd8GeShaWin, &geo::kCmd9GeShaWin,
+          &geo::kCmd10GeShaWin})
         SolidWindow(*w);
     G.PicUpArrow = Solid(kUp, 18, 18);
     G.PicDownArrow = Solid(kDown, 18, 18);

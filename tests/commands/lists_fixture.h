@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "commands/list_windows.h"
+#include "commands/geometry.h"
 #include "platform/scripted.h"
 #include "state/routines.h"
 #include "state/state.h"

@@ -59,7 +59,7 @@ TEST(Looks, EveryPeacefulCommandWithTheGamesPictures) {
         }
     };
 
-    const lists::Window& study = lists::kCmd7GeShaWin;
+    const ui::ListWindow& study = geo::kCmd7GeShaWin;
     p.Button(7);
     p.PressRow(study, 1);
     p.PressRow(study, 2);
@@ -70,37 +70,37 @@ TEST(Looks, EveryPeacefulCommandWithTheGamesPictures) {
     p.Do([k] { G.Kingdom[k].Money = 5000; });
 
     p.Button(1);
-    p.PointAtRow(lists::kCmd1GeShaWin, 2);
+    p.PointAtRow(geo::kCmd1GeShaWin, 2);
     p.Shot("work-workers");
-    p.PressRow(lists::kCmd1GeShaWin, 2);
-    p.PointAtRow(lists::kCmd1CityWin, 1);
+    p.PressRow(geo::kCmd1GeShaWin, 2);
+    p.PointAtRow(geo::kCmd1CityWin, 1);
     p.Shot("work-cities");
-    p.PressRow(lists::kCmd1CityWin, 1);
+    p.PressRow(geo::kCmd1CityWin, 1);
 
     p.Button(2);
-    p.PointAtRow(lists::kCmd2KingdomWin, 3);
+    p.PointAtRow(geo::kCmd2KingdomWin, 3);
     p.Shot("alliance-kingdoms");
-    p.PressIn(lists::kCmd2KingdomWin.cancel);
+    p.PressIn(geo::kCmd2KingdomWin.cancel);
 
     p.Button(3);
-    p.PointAtRow(lists::kCmd3KingdomWin, 1);
+    p.PointAtRow(geo::kCmd3KingdomWin, 1);
     p.Shot("visit-kingdoms");
-    p.PressIn(lists::kCmd3KingdomWin.cancel);
+    p.PressIn(geo::kCmd3KingdomWin.cancel);
 
     p.Button(6);
-    p.PointAtRow(lists::kCmd6GeShaWin, 1);
+    p.PointAtRow(geo::kCmd6GeShaWin, 1);
     p.Shot("lesson-partners");
-    p.PressRow(lists::kCmd6GeShaWin, 1);
+    p.PressRow(geo::kCmd6GeShaWin, 1);
 
     p.Button(10);
-    p.PointAtRow(lists::kCmd10GeShaWin, 2);
+    p.PointAtRow(geo::kCmd10GeShaWin, 2);
     p.Shot("recruit-window");
-    p.PressIn(lists::kCmd10GeShaWin.cancel);
+    p.PressIn(geo::kCmd10GeShaWin.cancel);
 
     p.Button(11);
-    p.PointAtRow(lists::kCmd11CityWin, 1);
+    p.PointAtRow(geo::kCmd11CityWin, 1);
     p.Shot("move-window");
-    p.PressRow(lists::kCmd11CityWin, 1);
+    p.PressRow(geo::kCmd11CityWin, 1);
 
     p.Button(5);
     p.Run();

@@ -34,13 +34,13 @@ TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
     struct Shot {
         const char* name;
         void (*draw)();
-        const lists::Window& w;
+        const ui::ListWindow& w;
         std::function<void()> fillList;
         int row;  // the row under the pointer
     };
     const Shot shots[] = {
-        {"cmd1-workers", DrawCmd1GeShaWin, lists::kCmd1GeShaWin, [&] { fill(adults); }, 3},
-        {"cmd1-cities", DrawCmd1CityWin, lists::kCmd1CityWin,
+        {"cmd1-workers", DrawCmd1GeShaWin, geo::kCmd1GeShaWin, [&] { fill(adults); }, 3},
+        {"cmd1-cities", DrawCmd1CityWin, geo::kCmd1CityWin,
          [] {
              G.ListCount = 0;
              for (int c = 1; c <= 12; ++c) G.CityList[++G.ListCount] = {static_cast<Int>(c * 5), 0};
@@ -48,7 +48,7 @@ TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
              G.ListLast = 12;
          },
          0},
-        {"cmd2-kingdoms", DrawCmd2KingdomWin, lists::kCmd2KingdomWin,
+        {"cmd2-kingdoms", DrawCmd2KingdomWin, geo::kCmd2KingdomWin,
          [] {
              G.ListCount = 0;
              for (int k = 1; k <= 30; ++k)
@@ -57,18 +57,18 @@ TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
              G.ListLast = 11;
          },
          4},
-        {"cmd3-kingdoms", DrawCmd3KingdomWin, lists::kCmd3KingdomWin, nullptr, 9},
-        {"cmd6-teachers", DrawCmd6GeShaWin, lists::kCmd6GeShaWin, [&] { fill(free); }, 1},
-        {"cmd7-study", DrawCmd7GeShaWin, lists::kCmd7GeShaWin,
+        {"cmd3-kingdoms", DrawCmd3KingdomWin, geo::kCmd3KingdomWin, nullptr, 9},
+        {"cmd6-teachers", DrawCmd6GeShaWin, geo::kCmd6GeShaWin, [&] { fill(free); }, 1},
+        {"cmd7-study", DrawCmd7GeShaWin, geo::kCmd7GeShaWin,
          [&] {
              fill(ours);
              G.GeShaList[2].Picked = 1;
          },
          0},
-        {"cmd8-study", DrawCmd8GeShaWin, lists::kCmd8GeShaWin, nullptr, 2},
-        {"cmd9-study", DrawCmd9GeShaWin, lists::kCmd9GeShaWin, nullptr, 1},
-        {"cmd10-recruits", DrawCmd10GeShaWin, lists::kCmd10GeShaWin, [&] { fill(free); }, 2},
-        {"cmd11-neighbours", DrawCmd11CityWin, lists::kCmd11CityWin,
+        {"cmd8-study", DrawCmd8GeShaWin, geo::kCmd8GeShaWin, nullptr, 2},
+        {"cmd9-study", DrawCmd9GeShaWin, geo::kCmd9GeShaWin, nullptr, 1},
+        {"cmd10-recruits", DrawCmd10GeShaWin, geo::kCmd10GeShaWin, [&] { fill(free); }, 2},
+        {"cmd11-neighbours", DrawCmd11CityWin, geo::kCmd11CityWin,
          [] {
              G.ListCount = 0;
              const CityRecord& home = G.City[G.GeSha[G.PlayerKing].City];
@@ -119,12 +119,12 @@ TEST(FrozenWindows, StudyListUnderItsMessages) {
         int selShown = -1;
         script::on_frame([&](long) {
             if (G.MsgBoxId != c.msg) return;
-            bar = script::shown_pixel(lists::kCmd7GeShaWin.Box(0).x1, lists::kCmd7GeShaWin.Box(0).y1);
+            bar = script::shown_pixel(geo::kCmd7GeShaWin.Box(0).x1, geo::kCmd7GeShaWin.Box(0).y1);
             name = script::shown_pixel(162, 259);
             box = script::shown_pixel(349, 279);
             selShown = G.ListSel;
         });
-        script::mouse(lists::kCmd7GeShaWin.Box(0).x1, lists::kCmd7GeShaWin.Box(0).y1, true);  // held on row 1
+        script::mouse(geo::kCmd7GeShaWin.Box(0).x1, geo::kCmd7GeShaWin.Box(0).y1, true);  // held on row 1
         G.MsgBoxId = static_cast<Int>(c.msg);
         ShowMsgBox();
         EXPECT_NE(bar, lt::kBar);

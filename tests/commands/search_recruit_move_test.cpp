@@ -79,7 +79,7 @@ TEST_F(Recruit, HalfHerLoyaltyDecides) {
 
         Player p;
         p.Button(10);
-        p.PressRow(lists::kCmd10GeShaWin, 2);
+        p.PressRow(geo::kCmd10GeShaWin, 2);
         p.Run();
 
         EXPECT_EQ(ListIds(G.GeShaList), (std::vector<int>{7, 9}));
@@ -103,16 +103,16 @@ TEST_F(Recruit, RefusedCanBeAskedAgainNextTurn) {
     G.GeSha[7].Loyalty = 0;
     Player p;
     p.Button(10);
-    p.PressIn(lists::kCmd10GeShaWin.cancel);
+    p.PressIn(geo::kCmd10GeShaWin.cancel);
     p.Do([] { EXPECT_EQ(G.CmdDone[10], 0); });
     p.Button(10);
-    p.PressRow(lists::kCmd10GeShaWin, 1);
+    p.PressRow(geo::kCmd10GeShaWin, 1);
     p.Do([] {
         EXPECT_EQ(G.CmdEnabled[10], 0);
         for (int i = 1; i <= 12; ++i) G.CmdDone[i] = 0;  // the kingdom's next turn
     });
     p.Button(10);
-    p.PressRow(lists::kCmd10GeShaWin, 1);
+    p.PressRow(geo::kCmd10GeShaWin, 1);
     p.Run();
     EXPECT_EQ(p.shown, (Seq{"D28", "D29", "D32", "D33", "D28", "D29", "D32", "D33"}));
     EXPECT_EQ(G.GeSha[7].Kingdom, 0);
@@ -124,7 +124,7 @@ TEST_F(MoveKing, IntoAHostileNeighbour) {
     Player p;
     p.Button(11);
     p.Do([] { EXPECT_EQ(ListIds(G.CityList), (std::vector<int>{2, 3, 5})); });
-    p.PressRow(lists::kCmd11CityWin, 2);
+    p.PressRow(geo::kCmd11CityWin, 2);
     p.Run();
     EXPECT_EQ(p.shown, (Seq{"M13"}));
     EXPECT_EQ(G.MoveCity, 3);
@@ -140,7 +140,7 @@ TEST_F(MoveKing, NoNeighbourOnlyCancelLeaves) {
     p.Button(11);
     p.Press(400, 247);
     p.Do([] { EXPECT_EQ(G.ListCount, 0); });
-    p.PressIn(lists::kCmd11CityWin.cancel);
+    p.PressIn(geo::kCmd11CityWin.cancel);
     p.Run();
     EXPECT_TRUE(p.shown.empty());
     EXPECT_EQ(G.GeSha[1].City, 6);

@@ -22,7 +22,7 @@ std::vector<int> Slots(const Table<Int, 4>& pick) { return {pick[1], pick[2], pi
 TEST_F(Study, TheTreasuryLimitsThePicks) {
     G.Kingdom[1].Money = 239;
     cmdtest::SeedRolls({{1, 5}, {1, 5}}, {3, 4});
-    const lists::Window& w = lists::kCmd7GeShaWin;
+    const ui::ListWindow& w = geo::kCmd7GeShaWin;
     Player p;
     p.Button(7);
     p.PressRow(w, 2);
@@ -60,7 +60,7 @@ TEST_F(Study, TheTreasuryLimitsThePicks) {
 // A fifth pick is refused; a pick taken back closes its gap; OK without a pick does nothing
 // and Cancel takes no money.
 TEST_F(Study, FourAtMostAndTheGapCloses) {
-    const lists::Window& w = lists::kCmd8GeShaWin;
+    const ui::ListWindow& w = geo::kCmd8GeShaWin;
     Player p;
     p.Button(8);
     p.PressIn(w.confirm);  // nothing picked yet
@@ -92,7 +92,7 @@ TEST_F(Study, FourAtMostAndTheGapCloses) {
 
 // Held on a row, the button picks and takes back in turn, one change a frame.
 TEST_F(Study, AHeldButtonTogglesTheRow) {
-    const lists::Window& w = lists::kCmd9GeShaWin;
+    const ui::ListWindow& w = geo::kCmd9GeShaWin;
     Player p;
     p.Button(9);
     p.PressRow(w, 3, 2);
@@ -112,7 +112,7 @@ TEST_F(Study, AHeldButtonTogglesTheRow) {
 // A row marked as picked whose GeSha is in no slot only loses its mark: the picks and the
 // fee stay as they were.
 TEST_F(Study, AMarkWithoutItsPickOnlyLosesTheMark) {
-    const lists::Window& w = lists::kCmd7GeShaWin;
+    const ui::ListWindow& w = geo::kCmd7GeShaWin;
     Player p;
     p.Button(7);
     p.PressRow(w, 2);
@@ -172,8 +172,8 @@ TEST_F(Study, CarryingOut) {
         SetUp();
         c.setUp();
         cmdtest::SeedRolls(c.ranges, c.draws);
-        const lists::Window& w =
-            c.command == 7 ? lists::kCmd7GeShaWin : c.command == 8 ? lists::kCmd8GeShaWin : lists::kCmd9GeShaWin;
+        const ui::ListWindow& w =
+            c.command == 7 ? geo::kCmd7GeShaWin : c.command == 8 ? geo::kCmd8GeShaWin : geo::kCmd9GeShaWin;
 
         Player p;
         p.Button(c.command);

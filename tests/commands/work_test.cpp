@@ -24,8 +24,8 @@ TEST_F(Work, FromTheButtonToTheLastMessage) {
 
     Player p;
     p.Button(1);
-    p.PressRow(lists::kCmd1GeShaWin, 2);
-    p.PressRow(lists::kCmd1CityWin, 2);
+    p.PressRow(geo::kCmd1GeShaWin, 2);
+    p.PressRow(geo::kCmd1CityWin, 2);
     p.Run();
 
     // The draws in their order: the retainer's words, r1, r2, r3, the fatigue.
@@ -82,8 +82,8 @@ TEST_F(Work, GainsStopAtTheirCaps) {
 
         Player p;
         p.Button(1);
-        p.PressRow(lists::kCmd1GeShaWin, 1);
-        p.PressRow(lists::kCmd1CityWin, 1);
+        p.PressRow(geo::kCmd1GeShaWin, 1);
+        p.PressRow(geo::kCmd1CityWin, 1);
         p.Run();
 
         ASSERT_EQ(p.shown.size(), c.expected.size()) << ::testing::PrintToString(p.shown);
@@ -111,8 +111,8 @@ TEST_F(Work, MemberOfNoRankSpeaksAsARetainer) {
     cmdtest::SeedRolls({{3, 5}}, {4});
     Player p;
     p.Button(1);
-    p.PressRow(lists::kCmd1GeShaWin, 2);
-    p.PressRow(lists::kCmd1CityWin, 1);
+    p.PressRow(geo::kCmd1GeShaWin, 2);
+    p.PressRow(geo::kCmd1CityWin, 1);
     p.Run();
     ASSERT_GE(p.shown.size(), 4u);
     EXPECT_EQ((Seq{p.shown.begin(), p.shown.begin() + 4}), (Seq{"D1", "D2", "D4", "M1"}));
@@ -122,14 +122,14 @@ TEST_F(Work, MemberOfNoRankSpeaksAsARetainer) {
 TEST_F(Work, CancelChangesNothingAndTheCommandStaysUsable) {
     Player p;
     p.Button(1);
-    p.PressIn(lists::kCmd1GeShaWin.cancel);
+    p.PressIn(geo::kCmd1GeShaWin.cancel);
     p.Do([] {
         EXPECT_EQ(G.CmdDone[1], 0);
         EXPECT_EQ(G.CmdEnabled[1], 1);
     });
     p.Button(1);
-    p.PressRow(lists::kCmd1GeShaWin, 3);
-    p.PressIn(lists::kCmd1CityWin.cancel);
+    p.PressRow(geo::kCmd1GeShaWin, 3);
+    p.PressIn(geo::kCmd1CityWin.cancel);
     p.Do([] {
         EXPECT_EQ(G.Kingdom[1].Money, 1000);
         EXPECT_EQ(G.GeSha[5].Hp, 50);
@@ -139,8 +139,8 @@ TEST_F(Work, CancelChangesNothingAndTheCommandStaysUsable) {
         EXPECT_EQ(G.HoverOn, 1);
     });
     p.Button(1);
-    p.PressRow(lists::kCmd1GeShaWin, 3);
-    p.PressRow(lists::kCmd1CityWin, 1);
+    p.PressRow(geo::kCmd1GeShaWin, 3);
+    p.PressRow(geo::kCmd1CityWin, 1);
     p.Run();
 
     ASSERT_GE(p.shown.size(), 5u);
@@ -155,7 +155,7 @@ TEST_F(Work, CancelChangesNothingAndTheCommandStaysUsable) {
 TEST_F(Work, OneLongPressRunsThroughTheWholeCommand) {
     Player p;
     p.Button(1);
-    p.PressRow(lists::kCmd1GeShaWin, 1, 60);
+    p.PressRow(geo::kCmd1GeShaWin, 1, 60);
     p.Run();
     ASSERT_EQ(p.shown.size(), 7u);
     EXPECT_EQ((Seq{p.shown.begin(), p.shown.begin() + 4}), (Seq{"D1", "D2", "D5", "M1"}));
@@ -178,22 +178,22 @@ TEST_F(Work, ArrowsScrollTheWorkersToTheEnds) {
         EXPECT_EQ(G.ListFirst, 1);
         EXPECT_EQ(G.ListLast, 10);
     });
-    p.PressIn(lists::kCmd1GeShaWin.Down(), 8);
+    p.PressIn(geo::kCmd1GeShaWin.Down(), 8);
     p.Do([] {
         EXPECT_EQ(G.ListFirst, 4);
         EXPECT_EQ(G.ListLast, 13);
     });
-    p.PressIn(lists::kCmd1GeShaWin.Up());
+    p.PressIn(geo::kCmd1GeShaWin.Up());
     p.Do([] { EXPECT_EQ(G.ListFirst, 3); });
-    p.PressIn(lists::kCmd1GeShaWin.Up(), 8);
+    p.PressIn(geo::kCmd1GeShaWin.Up(), 8);
     p.Do([] {
         EXPECT_EQ(G.ListFirst, 1);
         EXPECT_EQ(G.ListLast, 10);
     });
-    p.PressIn(lists::kCmd1GeShaWin.Down());
-    p.PressIn(lists::kCmd1GeShaWin.Down());
-    p.PressRow(lists::kCmd1GeShaWin, 12);  // GeSha 28
-    p.PressIn(lists::kCmd1CityWin.cancel);
+    p.PressIn(geo::kCmd1GeShaWin.Down());
+    p.PressIn(geo::kCmd1GeShaWin.Down());
+    p.PressRow(geo::kCmd1GeShaWin, 12);  // GeSha 28
+    p.PressIn(geo::kCmd1CityWin.cancel);
     p.Run();
     EXPECT_EQ(G.PickedGeSha, 28);
     EXPECT_EQ(G.CmdDone[1], 0);
@@ -206,8 +206,8 @@ TEST_F(Work, EmptyWorkerListOnlyCancelLeaves) {
     Player p;
     p.Button(1);
     p.Do([] { EXPECT_EQ(G.ListCount, 0); });
-    p.Press((lists::kCmd1GeShaWin.rowX1 + lists::kCmd1GeShaWin.rowX2) / 2, 247);
-    p.PressIn(lists::kCmd1GeShaWin.cancel);
+    p.Press((geo::kCmd1GeShaWin.rowX1 + geo::kCmd1GeShaWin.rowX2) / 2, 247);
+    p.PressIn(geo::kCmd1GeShaWin.cancel);
     p.Run();
     EXPECT_EQ(p.shown, (Seq{"D1"}));
     EXPECT_EQ(G.CmdDone[1], 0);

@@ -353,11 +353,12 @@ TEST_F(Pictures, NumbersHaveADarkGround) {
 
 namespace {
 
-// Where the game prints names, numbers and faces over a picture, the picture must hold no
-// words of its own: dark, plain ground. Positions are inside the picture.
+// Where the game prints names and faces over a panel, the picture must hold no words of its
+// own: dark, plain ground. Positions are inside the picture. (The words of messages, dialogs
+// and questions are checked against their tables in words_fit_test.cpp.)
 struct Piece {
-    char kind;  // n name, k kingdom, c city, s skill, f face, # number (digits from x + 8)
-    int x, y, digits = 0;
+    char kind;  // n name, k kingdom, c city, s skill, f face
+    int x, y;
 };
 struct Printed {
     const char* name;
@@ -372,63 +373,21 @@ std::vector<Printed> PrintedPieces() {
         {"Pics\\InGame\\Cmd4\\ATK-GeShaMsg", {{'k', 109, 18}, {'n', 91, 50}, {'f', 18, 42}}},
         {"Pics\\InGame\\Cmd4\\DEF-GeShaMsg", {{'k', 109, 18}, {'n', 91, 50}, {'f', 18, 42}}},
         {"Pics\\System\\Used", {{'k', 148, 3}}},
-        {"Pics\\InGame\\CPU\\IfMeeting", {{'k', 90, 23}}},
-        {"Pics\\InGame\\CPU\\IfAsFriend", {{'k', 90, 23}}},
-        {"Pics\\System\\IfKingDecideWin", {{'k', 106, 23}}},
         {"Pics\\InGame\\Cmd1\\Dialog1-3", {face, plate}},
-        {"Pics\\InGame\\Cmd5\\Dialog5-2", {face, plate, {'n', 137, 58}}},
-        {"Pics\\InGame\\Cmd5\\Dialog5-3", {face, {'k', 153, 38}, {'n', 137, 58}}},
-        {"Pics\\InGame\\Cmd5\\Dialog5-4", {face, plate, {'n', 185, 38}}},
-        {"Pics\\InGame\\Cmd6\\Dialog6-2", {face, plate, {'n', 233, 38}}},
-        {"Pics\\InGame\\Cmd6\\Dialog6-4", {face, plate, {'s', 233, 38}}},
-        {"Pics\\InGame\\Cmd2\\Dialog2-3", {face, plate, {'n', 153, 38}}},
+        {"Pics\\InGame\\Cmd5\\Dialog5-2", {face, plate}},
+        {"Pics\\InGame\\Cmd5\\Dialog5-3", {face}},
+        {"Pics\\InGame\\Cmd5\\Dialog5-4", {face, plate}},
+        {"Pics\\InGame\\Cmd6\\Dialog6-2", {face, plate}},
+        {"Pics\\InGame\\Cmd6\\Dialog6-4", {face, plate}},
+        {"Pics\\InGame\\Cmd2\\Dialog2-3", {face, plate}},
         {"Pics\\TheEnd\\EndTalk1", {face, plate}},
-        {"Pics\\InGame\\Cmd4\\Dialog4-13", {{'k', 217, 38}}},
-        {"Pics\\InGame\\CPU\\CPUDialog1", {{'k', 201, 38}, {'n', 105, 58}}},
-        {"Pics\\InGame\\CPU\\CPUDialog2", {{'c', 185, 38}, {'k', 201, 58}}},
-        {"Pics\\InGame\\Cmd1\\MsgBox1-2", {{'k', 12, 13}, {'#', 205, 13, 5}}},
-        {"Pics\\InGame\\Cmd1\\MsgBox1-3", {{'n', 12, 13}, {'#', 221, 13, 3}}},
-        {"Pics\\InGame\\Cmd1\\MsgBox1-4", {{'n', 12, 13}, {'#', 221, 13, 3}}},
-        {"Pics\\InGame\\Cmd3\\MsgBox3-2", {{'n', 12, 13}, {'n', 108, 13}, {'#', 353, 13, 3}}},
-        {"Pics\\InGame\\Cmd3\\MsgBox3-3", {{'k', 12, 13}, {'n', 108, 13}}},
-        {"Pics\\InGame\\Cmd3\\MsgBox3-4", {{'n', 12, 13}, {'n', 108, 13}, {'#', 353, 13, 3}}},
-        {"Pics\\InGame\\Cmd5\\MsgBox5-4", {{'n', 124, 13}}},
-        {"Pics\\InGame\\Cmd11\\MsgBox11-1", {{'n', 12, 13}, {'c', 188, 13}}},
-        {"Pics\\InGame\\Cmd6\\MsgBox6-4", {{'s', 108, 13}}},
-        {"Pics\\InGame\\Cmd7\\MsgBox7-5", {{'n', 12, 13}, {'#', 221, 13, 3}}},
-        {"Pics\\InGame\\Cmd10\\MsgBox10-1", {{'n', 12, 13}, {'k', 124, 13}}},
-        {"Pics\\InGame\\Cmd2\\MsgBox2-1", {{'#', 328, 13, 4}, {'#', 383, 13, 2}}},
-        {"Pics\\InGame\\Cmd2\\MsgBox2-2", {{'k', 13, 13}, {'k', 93, 13}}},
-        {"Pics\\InGame\\SysMsg\\NotMyTurnMsg", {{'k', 13, 13}}},
-        {"Pics\\InGame\\SysMsg\\MyTurnMsg", {{'n', 13, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-1", {{'k', 12, 13}, {'c', 156, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-2", {{'k', 12, 13}, {'c', 156, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-12", {{'n', 12, 13}, {'#', 203, 13, 3}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-14", {{'n', 108, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-15", {{'n', 108, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-17", {{'k', 92, 14}, {'k', 92, 67}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-20", {{'n', 12, 13}, {'s', 188, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-21", {{'k', 12, 13}, {'k', 188, 13}}},
-        {"Pics\\InGame\\Cmd4\\MsgBox4-22", {{'#', 8, 14, 4}, {'#', 71, 14, 2}, {'k', 131, 14}}},
-        {"Pics\\InGame\\CPU\\CPUFriendMsg", {{'k', 12, 13}, {'k', 92, 13}}},
-        {"Pics\\TheEnd\\NewKing", {{'#', 11, 14, 4}, {'#', 69, 14, 2}, {'k', 127, 14}, {'n', 223, 14}}},
-        {"Pics\\TheEnd\\Celebrate", {{'n', 12, 14}}},
-        {"Pics\\TheEnd\\EndMsg4", {{'n', 76, 37}}},
-        {"Pics\\TheEnd\\EndMsg5", {{'n', 220, 14}}},
     };
-    // The nine score messages: the score moves 16 px right for the last two topics.
-    for (int k = 1; k <= 9; ++k)
-        v.push_back({nullptr, {{'n', 12, 13}, {'#', k <= 7 ? 235 : 251, 13, 3}}});
     return v;
 }
 
 TEST_F(Pictures, PrintedPiecesFallOnClearGround) {
-    std::vector<Printed> all = PrintedPieces();
-    std::vector<std::string> scoreFiles;
-    for (int k = 1; k <= 9; ++k) scoreFiles.push_back("Pics\\InGame\\Cmd4\\MsgBox4-" + std::to_string(k + 2));
-    int score = 0;
-    for (const Printed& p : all) {
-        std::string name = p.name ? p.name : scoreFiles[size_t(score++)];
+    for (const Printed& p : PrintedPieces()) {
+        const std::string name = p.name;
         int32_t pic = rt_load_image(name);
         ASSERT_GT(pic, 0) << name;
         int pw = rt_image_width(pic), ph = rt_image_height(pic);
@@ -439,7 +398,6 @@ TEST_F(Pictures, PrintedPiecesFallOnClearGround) {
                 case 'c': w = 110; break;
                 case 's': w = 35; break;
                 case 'f': w = 64, h = 80; break;
-                case '#': x += 8, w = 8 * c.digits, h = 16; break;
                 default: break;
             }
             double most = 0;

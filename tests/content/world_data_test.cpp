@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -468,6 +469,49 @@ TEST_F(WorldData, PortraitsFlagsAndMarksAreDistinct) {
     EXPECT_TRUE(allDistinct(flags));
     EXPECT_TRUE(allDistinct(marks));
     EXPECT_TRUE(script::errors().empty());
+}
+
+// Every count of crowns in an era's title and story is the number of kingdoms alive at its start.
+TEST_F(WorldData, EraTitlesAndStoriesCountTheLivingKingdoms) {
+    const std::vector<std::string> words = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight",
+                                            "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
+                                            "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    // The number a word names, -1 for any other word ("The Last Crowns").
+    auto number = [&](std::string w) {
+        std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        auto at = [&](const std::string& x) {
+            auto it = std::find(words.begin(), words.end(), x);
+            return it == words.end() ? -1 : int(it - words.begin());
+        };
+        if (w == "thirty") return 30;
+        if (w.rfind("twenty-", 0) == 0) return at(w.substr(7)) > 0 ? 20 + at(w.substr(7)) : -1;
+        return at(w);
+    };
+    std::ifstream eras(std::string(TOL_SOURCE_DIR) + "/content/tables/world/eras.tsv");
+    std::string text;
+    for (std::string line; std::getline(eras, line);) text += line + "\n";
+    std::vector<std::string> texts(5, "");
+    for (int e = 1; e <= 4; ++e) {
+        std::ifstream story(std::string(TOL_SOURCE_DIR) + "/content/tables/world/story_" + std::to_string(e) + ".txt");
+        texts[size_t(e)] = std::string((std::istreambuf_iterator<char>(story)), {});
+        const std::regex row("(^|\n)" + std::to_string(e) + "\t[^\t]*\t[^\t]*\t([^\t]*)\t");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, row)) << "era " << e;
+        texts[size_t(e)] += " " + m[2].str();
+    }
+    const std::regex count(R"(([a-z]+(-[a-z]+)?) crowns)", std::regex::icase);
+    for (int e = 1; e <= 4; ++e) {
+        int alive = 0;
+        for (int k = 1; k <= 30; ++k) alive += eras_[e].k[k].alive;
+        int counts = 0;
+        for (std::sregex_iterator it(texts[size_t(e)].begin(), texts[size_t(e)].end(), count), end; it != end; ++it) {
+            const int n = number((*it)[1]);
+            if (n < 0) continue;
+            ++counts;
+            EXPECT_EQ(n, alive) << "era " << e << ": \"" << (*it)[0] << "\"";
+        }
+        EXPECT_GE(counts, 1) << "era " << e << " never says how many crowns there are";
+    }
 }
 
 // Counts MPEG audio frames: the tune must last three to four minutes.

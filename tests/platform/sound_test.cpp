@@ -1,11 +1,15 @@
 // Sound decoding, rate conversion and the silent paths of loading and playing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -237,6 +241,85 @@ TEST_F(SoundTest, ResamplingKeepsEachChannelApart) {
     EXPECT_EQ(same.samples, s.samples);
 }
 
+// The generated tune's first seconds: real music, cut off mid-frame like a damaged file.
+std::vector<unsigned char> tune_start(size_t bytes) {
+    std::ifstream in(fs::path(TOL_BUILD_DIR) / "Tolvaranth" / "Music" / "Haru.mp3",
+                     std::ios::binary);
+    std::vector<unsigned char> out(bytes);
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(bytes));
+    out.resize(size_t(in.gcount()));
+    return out;
+}
+
+// Reads a stream to its end in pieces of uneven sizes, single frames among them.
+std::vector<int16_t> read_all(RtSoundStream& stream, size_t limitFrames) {
+    static const size_t kPieces[] = {1, 4096, 7, 1000, 1, 1, 333, 10000};
+    std::vector<int16_t> out;
+    const size_t ch = size_t(stream.channels());
+    for (size_t i = 0; out.size() / ch < limitFrames; ++i) {
+        size_t want = std::min(kPieces[i % std::size(kPieces)], limitFrames - out.size() / ch);
+        size_t old = out.size();
+        out.resize(old + want * ch);
+        size_t got = stream.read(out.data() + old, want);
+        out.resize(old + got * ch);
+        if (got < want) break;
+    }
+    return out;
+}
+
+TEST_F(SoundTest, StreamGivesTheWholeDecodeAtAnyRate) {
+    std::vector<unsigned char> tune = tune_start(120000);
+    ASSERT_GE(tune.size(), 120000u) << "the generated tune is too short";
+    const std::string mp3 = write("tune.mp3", tune);
+    const std::string ogg = write("six.ogg", silent_ogg(48000, 6, 30));
+    struct Case {
+        std::string path;
+        int rate;
+    };
+    for (const Case& c : {Case{mp3, 44100}, Case{mp3, 48000}, Case{mp3, 32000}, Case{mp3, 22050},
+                          Case{ogg, 48000}, Case{ogg, 44100}}) {
+        SCOPED_TRACE(c.path + " at " + std::to_string(c.rate));
+        RtDecodedSound whole;
+        ASSERT_TRUE(rt_decode_sound_file(c.path, whole));
+        ASSERT_TRUE(rt_resample_sound(whole, c.rate));
+        RtSoundStream stream;
+        ASSERT_TRUE(stream.open(c.path, c.rate));
+        EXPECT_EQ(stream.channels(), whole.channels);
+        std::vector<int16_t> streamed = read_all(stream, size_t(-1) / 4);
+        ASSERT_EQ(streamed.size(), whole.samples.size());
+        EXPECT_TRUE(streamed == whole.samples);
+        int16_t more[4];
+        EXPECT_EQ(stream.read(more, 2), 0u);  // ended for good
+    }
+}
+
+TEST_F(SoundTest, LoopingStreamJoinsItsEndToItsStart) {
+    std::vector<unsigned char> tune = tune_start(60000);
+    ASSERT_GE(tune.size(), 60000u) << "the generated tune is too short";
+    const std::string mp3 = write("tune.mp3", tune);
+    RtDecodedSound once;
+    ASSERT_TRUE(rt_decode_sound_file(mp3, once));
+    ASSERT_EQ(once.rate, 44100);
+    const size_t samples = once.samples.size();
+
+    // At the file's rate the second pass is the first, frame for frame.
+    RtSoundStream stream;
+    ASSERT_TRUE(stream.open(mp3, 44100, true));
+    std::vector<int16_t> looped = read_all(stream, 2 * samples / size_t(once.channels) + 100);
+    ASSERT_EQ(looped.size(), 2 * samples + 100 * size_t(once.channels));
+    EXPECT_TRUE(std::equal(once.samples.begin(), once.samples.end(), looped.begin()));
+    EXPECT_TRUE(
+        std::equal(once.samples.begin(), once.samples.end(), looped.begin() + long(samples)));
+
+    // Converted, the join is the tune twice over converted in one go: no restart at the seam.
+    RtDecodedSound twice = once;
+    twice.samples.insert(twice.samples.end(), once.samples.begin(), once.samples.end());
+    ASSERT_TRUE(rt_resample_sound(twice, 48000));
+    ASSERT_TRUE(stream.open(mp3, 48000, true));
+    looped = read_all(stream, twice.samples.size() / size_t(twice.channels));
+    EXPECT_TRUE(looped == twice.samples);
+}
+
 TEST_F(SoundTest, MissingOrInvalidSoundsPlayNothing) {
     EXPECT_EQ(rt_sound_load((dir_ / "Music\\None.mp3").string()), -1);
     rt_sound_play(-1);
@@ -262,6 +345,89 @@ TEST_F(SoundTest, LoadedSoundDecodesInTheBackgroundAndPlays) {
     ASSERT_GE(broken, 1);
     EXPECT_FALSE(rt_sound_wait_decoded(broken));
     rt_sound_play(broken);
+}
+
+// Waits (without timing anything) until the sound's status satisfies `done`.
+template <class Done>
+bool wait_for(int sound, Done done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done(rt_sound_status(sound))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(SoundTest, TuneIsQueuedAPieceAtATimeAndStopsEmptyHanded) {
+    std::vector<unsigned char> tune = tune_start(200000);  // some fourteen seconds
+    ASSERT_GE(tune.size(), 200000u) << "the generated tune is too short";
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const std::string path = write("tune.mp3", tune);
+    std::vector<int16_t> noted;
+    rt_note_sound_buffers(&noted);
+    int sound = rt_sound_load(path);
+    ASSERT_GE(sound, 1);
+    rt_sound_play(sound);
+    ASSERT_TRUE(rt_sound_wait_decoded(sound));
+    const RtSoundStatus first = rt_sound_status(sound);
+    EXPECT_TRUE(first.streaming);
+    // A second of samples at most is queued; more follows only as the source plays them.
+    EXPECT_GT(first.buffers, 0);
+    EXPECT_LE(first.framesQueued, long(first.rate));
+    const long wanted = first.rate;
+    ASSERT_TRUE(wait_for(sound, [&](const RtSoundStatus& s) { return s.framesQueued > wanted; }));
+    const RtSoundStatus later = rt_sound_status(sound);
+    EXPECT_TRUE(later.playing);
+    EXPECT_EQ(later.buffers, first.buffers);  // buffers are reused, not added
+
+    rt_sound_stop(sound);  // mid-stream
+    const RtSoundStatus stopped = rt_sound_status(sound);
+    EXPECT_FALSE(stopped.playing);
+    EXPECT_FALSE(stopped.streaming);
+    EXPECT_EQ(stopped.buffers, 0);
+    rt_note_sound_buffers(nullptr);
+
+    // What was queued is the whole decode's start, converted to the output rate.
+    RtDecodedSound whole;
+    ASSERT_TRUE(rt_decode_sound_file(path, whole));
+    ASSERT_TRUE(rt_resample_sound(whole, first.rate));
+    ASSERT_GT(noted.size(), size_t(wanted) * size_t(whole.channels));
+    ASSERT_LE(noted.size(), whole.samples.size());
+    EXPECT_TRUE(std::equal(noted.begin(), noted.end(), whole.samples.begin()));
+
+    // Played again, it starts from its start.
+    std::vector<int16_t> again;
+    rt_note_sound_buffers(&again);
+    rt_sound_play(sound);
+    ASSERT_TRUE(rt_sound_wait_decoded(sound));
+    rt_sound_stop(sound);
+    rt_note_sound_buffers(nullptr);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), whole.samples.begin()));
+}
+
+TEST_F(SoundTest, SoundPlayedToItsEndHoldsNothingUntilPlayedAgain) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    // 0.75 s. Not 20 frames: converted to 44100, their last frame would fall exactly on an
+    // output frame, which the converter gives or not depending on rounding.
+    const std::string path = write("short.mp3", silent_mp3(32000, false, 21));
+    int sound = rt_sound_load(path);
+    ASSERT_GE(sound, 1);
+    ASSERT_TRUE(rt_sound_wait_decoded(sound));
+    EXPECT_FALSE(rt_sound_status(sound).playing);  // loaded, not asked to play
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        rt_sound_play(sound);
+        ASSERT_TRUE(rt_sound_wait_decoded(sound));
+        EXPECT_TRUE(rt_sound_status(sound).streaming);
+        ASSERT_TRUE(wait_for(sound, [](const RtSoundStatus& s) { return !s.streaming; }));
+        RtSoundStatus ended = rt_sound_status(sound);
+        EXPECT_FALSE(ended.playing);
+        EXPECT_EQ(ended.buffers, 0);
+        RtDecodedSound whole;
+        ASSERT_TRUE(rt_decode_sound_file(path, whole));
+        ASSERT_TRUE(rt_resample_sound(whole, ended.rate));
+        EXPECT_EQ(size_t(ended.framesQueued), whole.samples.size());  // every frame, once
+    }
 }
 
 TEST(SoundMusic, GeneratedMusicDecodes) {

@@ -4,18 +4,17 @@
 
 #include <algorithm>
 
-#include "commands/list_windows.h"
-#include "commands/team_windows.h"
-#include "flow/battle.h"
+#include "commands/geometry.h"
 #include "flow/steps.h"
 #include "interface/geometry.h"
 #include "platform/runtime.h"
 #include "platform/scripted.h"
-#include "setup/layout.h"
+#include "setup/geometry.h"
 #include "state/routines.h"
 #include "state/state.h"
 #include "support/invariants.h"
 #include "support/shots.h"
+#include "war/geometry.h"
 
 namespace testsupport {
 
@@ -32,17 +31,17 @@ bool Empty(const Rect& r) { return r.x2 < r.x1; }
 bool IsCity(int c) { return c >= 1 && c <= kCities; }
 
 // The list windows each command runs, in no particular order.
-std::vector<const lists::Window*> CommandWindows(int command) {
+std::vector<const ui::ListWindow*> CommandWindows(int command) {
     switch (command) {
-        case 1: return {&lists::kCmd1GeShaWin, &lists::kCmd1CityWin};
-        case 2: return {&lists::kCmd2KingdomWin};
-        case 3: return {&lists::kCmd3KingdomWin};
-        case 6: return {&lists::kCmd6GeShaWin};
-        case 7: return {&lists::kCmd7GeShaWin};
-        case 8: return {&lists::kCmd8GeShaWin};
-        case 9: return {&lists::kCmd9GeShaWin};
-        case 10: return {&lists::kCmd10GeShaWin};
-        case 11: return {&lists::kCmd11CityWin};
+        case 1: return {&geo::kCmd1GeShaWin, &geo::kCmd1CityWin};
+        case 2: return {&geo::kCmd2KingdomWin};
+        case 3: return {&geo::kCmd3KingdomWin};
+        case 6: return {&geo::kCmd6GeShaWin};
+        case 7: return {&geo::kCmd7GeShaWin};
+        case 8: return {&geo::kCmd8GeShaWin};
+        case 9: return {&geo::kCmd9GeShaWin};
+        case 10: return {&geo::kCmd10GeShaWin};
+        case 11: return {&geo::kCmd11CityWin};
         default: return {};
     }
 }
@@ -187,10 +186,10 @@ void WholeGamePlayer::Decide() {
                 if (endingHeld_) script::mouse(400, 300);
                 Finish(won_ ? WholeGameReport::End::Won : WholeGameReport::End::Lost);
             }
-            PressMiddle(layout::kNewGameItem);
+            PressMiddle(geo::kNewGameItem);
             return;
         case Step::EraChoice:
-            PressMiddle(layout::kEraButtons[std::clamp(options_.era, 1, 4)].area);
+            PressMiddle(geo::kEraButtons[std::clamp(options_.era, 1, 4)].area);
             return;
         case Step::KingdomChoice:
             ChooseKingdom();
@@ -227,10 +226,10 @@ void WholeGamePlayer::Decide() {
             if (windowActed_) return;
             windowActed_ = true;
             if (Chance(10)) {
-                PressMiddle(layout::kSlotCancel);
+                PressMiddle(geo::kSlotCancel);
             } else {
                 ++report_.saves;
-                PressMiddle(layout::SlotRow(1 + Roll(0, 4)));
+                PressMiddle(geo::SlotRow(1 + Roll(0, 4)));
             }
             return;
         case Step::LoadWindowInGame: {
@@ -240,10 +239,10 @@ void WholeGamePlayer::Decide() {
             for (int k = 1; k <= 5; ++k)
                 if (G.SaveSlotInfo[k].Year != 0) used.push_back(k);
             if (used.empty() || Chance(10)) {
-                PressMiddle(layout::kSlotCancel);
+                PressMiddle(geo::kSlotCancel);
             } else {
                 ++report_.loads;
-                PressMiddle(layout::SlotRow(used[Roll(0, static_cast<int>(used.size()) - 1)]));
+                PressMiddle(geo::SlotRow(used[Roll(0, static_cast<int>(used.size()) - 1)]));
             }
             return;
         }
@@ -265,11 +264,11 @@ void WholeGamePlayer::ChooseKingdom() {
     if (G.ListCount == 0) return;
     if (kingdomPos_ == 0) kingdomPos_ = Roll(1, G.ListCount);
     if (kingdomPos_ > G.ListLast) {
-        PressMiddle(layout::kKingdomDown);
+        PressMiddle(geo::kKingdomChoiceWin.Down());
         return;
     }
     kingdomPicked_ = true;
-    PressMiddle(layout::KingdomRow(kingdomPos_ - G.ListFirst));
+    PressMiddle(geo::kKingdomChoiceWin.Box(kingdomPos_ - G.ListFirst));
 }
 
 // The in-game screen of the player's turn: a command, the system menu or the end of the turn.
@@ -302,7 +301,7 @@ void WholeGamePlayer::MainScreen() {
 }
 
 void WholeGamePlayer::AddListTargets(std::vector<Target>& rows, std::vector<Target>& others) const {
-    for (const lists::Window* w : CommandWindows(command_)) {
+    for (const ui::ListWindow* w : CommandWindows(command_)) {
         const int shown = std::min<int>(G.ListCount, 10);
         for (int k = 0; k < shown; ++k) rows.push_back({MidX(w->Box(k)), MidY(w->Box(k))});
         others.push_back({MidX(w->cancel), MidY(w->cancel)});
@@ -342,12 +341,12 @@ void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows, std::vector<Ta
             }
         }
     }
-    const int shown = std::min<int>(G.ListCount, geo::kTeamWinRows);
-    for (int k = 0; k < shown; ++k) rows.push_back({MidX(geo::TeamWinBox(k)), MidY(geo::TeamWinBox(k))});
-    for (int n = 0; n < 2; ++n) rows.push_back({MidX(geo::kAttackOk), MidY(geo::kAttackOk)});
-    others.push_back({MidX(geo::kAttackCancel), MidY(geo::kAttackCancel)});
-    others.push_back({MidX(geo::kTeamUpArrow), MidY(geo::kTeamUpArrow)});
-    others.push_back({MidX(geo::kTeamDownArrow), MidY(geo::kTeamDownArrow)});
+    const int shown = std::min<int>(G.ListCount, geo::kAttackTeamWin.rows);
+    for (int k = 0; k < shown; ++k) rows.push_back({MidX(geo::kAttackTeamWin.Box(k)), MidY(geo::kAttackTeamWin.Box(k))});
+    for (int n = 0; n < 2; ++n) rows.push_back({MidX(geo::kAttackTeamWin.confirm), MidY(geo::kAttackTeamWin.confirm)});
+    others.push_back({MidX(geo::kAttackTeamWin.cancel), MidY(geo::kAttackTeamWin.cancel)});
+    others.push_back({MidX(geo::kAttackTeamWin.Up()), MidY(geo::kAttackTeamWin.Up())});
+    others.push_back({MidX(geo::kAttackTeamWin.Down()), MidY(geo::kAttackTeamWin.Down())});
     others.push_back({400, 300, true});  // the right button steps back on the map
 }
 

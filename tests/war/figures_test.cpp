@@ -1,6 +1,6 @@
 // The fighters' figures with their balloons, and the player's action bar.
 #include "war_fixture.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The war background and the two fighters' panels: where each part lies, the gauges at
 // every kind of value, the numbers beside them and the text colour left behind.
 #include "war_fixture.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The fighter list of a pairing: the rows of the fit team members, packed; the row under the
 // pointer; the columns of a row.
-#include "commands/team_windows.h"
+#include "war/geometry.h"
 #include "war_fixture.h"
-#include "war/war_geometry.h"
+#include "war/geometry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The attack and defence team windows: their boxes, arrows and rows in one table, picked
 // rows in pink with the second colour set, and the backdrop only the attack window draws.
-#include "commands/team_windows.h"
+#include "war/geometry.h"
 #include "war_fixture.h"
 
 namespace {

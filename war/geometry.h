@@ -1,8 +1,10 @@
-// Where the war screen and the attack pickers draw, and what the pointer is tested against.
-// Every drawing and every hit test of the war routines takes its place from here.
+// Where the war screen, the attack pickers and the battle team's lists draw, and what the
+// pointer is tested against. Every drawing and every hit test of the war routines and of the
+// loops that run them takes its place from here.
 #pragma once
 
-#include "interface/geometry.h"
+#include "interface/list_window.h"
+#include "state/routines.h"
 
 namespace geo {
 
@@ -65,12 +67,33 @@ inline constexpr int kTipNameDX = 12, kTipNameDY = 25;    // the name over it
 inline constexpr int kTipLabelDX = -70, kTipLabelDY = 23; // the fixed labels
 inline constexpr int kLanternLabelW = 148, kDrumLabelW = 163, kTipH = 19;
 
+// ---- the battle team's lists ----------------------------------------------------------------
+
+// The attack and defence team windows stand at the same place; the attack window's OK sits
+// left of its Cancel, the defence window's only button where the attack window has Cancel.
+inline constexpr ui::ListWindow kAttackTeamWin{
+    .picture = &GameState::PicCmd4Win1, .x = 25, .y = 150, .w = 749, .h = 299,
+    .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 238, .arrowX = 734,
+    .cancel = Button(716, 172), .confirm = Button(673, 172), .draw = DrawAttackTeamWin};
+inline constexpr ui::ListWindow kDefendTeamWin{
+    .picture = &GameState::PicCmd4Win3, .x = 25, .y = 150, .w = 749, .h = 299,
+    .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 238, .arrowX = 734,
+    .confirm = Button(716, 172), .draw = DrawDefendTeamWin};
+
 // The fighter list of a pairing: at most three rows of the player's fit team members.
-inline constexpr Rect kFighterListWin{25, 216, 774, 383};
-inline constexpr int kFighterListRows = 3;
-// Row k (1..3) of the fighter list: its pointer box (also where its bar lies) and its top.
-constexpr Rect FighterListBox(int k) { return {51, 285 + 19 * k, 731, 303 + 19 * k}; }
-constexpr int FighterListRowTop(int k) { return 287 + 19 * k; }
+inline constexpr ui::ListWindow kFighterListWin{
+    .picture = &GameState::PicCmd4Win2, .x = 25, .y = 216, .w = 749, .h = 167,
+    .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 304, .arrows = false,
+    .rows = 3};
+
+// The columns of a team member's row, by the x where each begins.
+struct TeamColumns {
+    int name, age, loyalty, kingDashes, hp, fatigue, ability1, ability2, ability3, skill1, skillStep;
+};
+inline constexpr TeamColumns kTeamCols{.name = 54, .age = 140, .loyalty = 177, .kingDashes = 185, .hp = 214,
+                                       .fatigue = 251, .ability1 = 288, .ability2 = 325, .ability3 = 365,
+                                       .skill1 = 402, .skillStep = 37};
+inline constexpr int kTeamNameW = 115, kTeamNameH = 15, kSkillIconW = 35, kSkillIconH = 15;
 
 // ---- the attack pickers on the map ----------------------------------------------------------
 

@@ -1,11 +1,11 @@
 // Where the set-up screens' buttons and rows lie: the title prompt, the start menu, the era
-// buttons, the kingdom list and the slot windows. Each screen draws from and hit-tests the same
+// buttons and the slot windows. Each screen draws from and hit-tests the same
 // rectangle, so a picture and its hit box cannot drift apart.
 #pragma once
 
 #include "interface/geometry.h"
 
-namespace layout {
+namespace geo {
 
 // The title's blinking prompt box.
 inline constexpr Rect kTitlePrompt{285, 536, 514, 568};
@@ -30,20 +30,6 @@ inline constexpr EraButton kEraButtons[5] = {
 };
 inline constexpr Rect kEraMap{13, 237, 786, 586};
 
-// The kingdom list: its window, the back button, the scroll arrows and ten rows.
-inline constexpr Rect kKingdomWin{121, 14, 678, 289};
-inline constexpr Rect kKingdomBack{620, 30, 656, 50};
-inline constexpr Rect kKingdomUp{635, 80, 652, 97};
-inline constexpr Rect kKingdomDown{635, 251, 652, 268};
-inline constexpr int kKingdomRows = 10;
-// Row r (0 to 9) of the list; its texts stand two pixel rows below its top.
-constexpr Rect KingdomRow(int r) { return {147, 80 + 19 * r, 633, 98 + 19 * r}; }
-// The columns of a row: flag, kingdom, king, cities, GeSha, money, ally.
-struct KingdomColumns {
-    int flag, kingdom, king, cities, gesha, money, ally;
-};
-inline constexpr KingdomColumns kKingdomCols{151, 182, 256, 340, 413, 486, 564};
-
 // The save and load windows: the window, its cancel button and five slot rows. The rows touch:
 // row k (1 to 5) spans 21 pixel rows, its texts three below its top.
 inline constexpr Rect kSlotWin{145, 204, 654, 395};
@@ -55,4 +41,4 @@ struct SlotColumns {
 };
 inline constexpr SlotColumns kSlotCols{170, 227, 288, 319, 489, 592};
 
-}  // namespace layout
+}  // namespace geo
