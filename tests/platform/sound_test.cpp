@@ -26,7 +26,6 @@ protected:
     // The runtime's own backend, which plays sound, not a scripted one left by an earlier test.
     void SetUp() override { rt_install_backend(nullptr); }
 
-
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
         std::string path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
