@@ -8,8 +8,6 @@
 #include <map>
 #include <string>
 
-#include <unistd.h>
-
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;

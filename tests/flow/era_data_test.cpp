@@ -1,6 +1,5 @@
 // An era's files fill the tables: the kingdoms' counts are the file's bases plus the cities
 // owned and the members counted, the start date comes with the era, and its pictures load.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

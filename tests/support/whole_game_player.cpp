@@ -1,8 +1,7 @@
 #include "support/whole_game_player.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
+#include <cstdlib>
 
 #include "commands/geometry.h"
 #include "flow/steps.h"
@@ -17,8 +16,6 @@
 #include "war/geometry.h"
 
 namespace testsupport {
-
-namespace fs = std::filesystem;
 
 namespace {
 
