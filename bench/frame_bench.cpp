@@ -1,6 +1,8 @@
 // One typical in-game frame: a full-screen background, the 774x376 map, 64 flags with soft
 // edges, 12 buttons with alpha, then the page copy. Our blit and page copy run beside pixman
 // compositing the same premultiplied layers with OVER, and beside a plain memcpy of the page.
+// A frame equal to the one before is drawn again only where it differs: the "whole" runs hand
+// the drawing page out first, which makes every layer draw and the whole page compare.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <benchmark/benchmark.h>
@@ -161,6 +163,7 @@ void draw_pixman(const Scene& s, size_t first, size_t count) {
 void BM_Frame_Ours(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) {
+        benchmark::DoNotOptimize(rt_drawing_page());
         draw_ours(s, 0, s.layers.size());
         rt_screen_copy();
         benchmark::DoNotOptimize(rt_shown_page()[0]);
@@ -168,6 +171,23 @@ void BM_Frame_Ours(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Frame_Ours)->Unit(benchmark::kMicrosecond);
+
+// What a screen waiting for a click costs: the same frame again, and one flag over another
+// city (the pointer moving over the map).
+void BM_Frame_Waiting(benchmark::State& state) {
+    Scene& s = scene();
+    const bool moving = state.range(0) != 0;
+    state.SetLabel(moving ? "one flag moving" : "the same frame");
+    int step = 0;
+    for (auto _ : state) {
+        draw_ours(s, 0, s.layers.size());
+        if (moving) rt_put_image(20 + (step++ % 8) * 95, 500, s.handles[2], 20, 13);
+        rt_screen_copy();
+        benchmark::DoNotOptimize(rt_shown_page()[0]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Frame_Waiting)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Frame_Pixman(benchmark::State& state) {
     Scene& s = scene();
@@ -207,6 +227,7 @@ BENCHMARK(BM_Layers_Pixman)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 void BM_PageCopy_Ours(benchmark::State& state) {
     scene();
     for (auto _ : state) {
+        benchmark::DoNotOptimize(rt_drawing_page());  // the whole page is compared
         rt_screen_copy();
         benchmark::DoNotOptimize(rt_shown_page()[0]);
         benchmark::ClobberMemory();

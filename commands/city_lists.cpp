@@ -15,7 +15,7 @@ void DrawCityList(const geo::ListWindow& w, const CityColumns& c) {
         const int city = G.CityList[q].Id;
         const int owner = G.City[city].Owner;
         ui::PutCityName(c.name, y, 1, city);
-        if (c.flag >= 0 && owner != 0) ui::Put(c.flag, y, G.PicFlag[owner], 28, 15);
+        if (c.flag >= 0 && owner != 0) ui::PutFlag(c.flag, y, owner);
         if (c.kingdom >= 0) ui::PutBelongTo(c.kingdom, y, 1, owner);
         if (c.value >= 0) ui::PrintReal(c.value, y, G.City[city].Value);
     });

@@ -7,14 +7,13 @@
 void DrawGeShaMsgWin() {
     const int g = G.GeShaList[G.ListSel].Id;
     const GeShaRecord& s = G.GeSha[g];
-    const Rect& card = geo::kCard;
-    ui::Put(card.x1, card.y1, G.PicGeShaMsgWin, card.Width() - 1, card.Height() - 1);
-    ui::Put(252, 206, G.PicFace[g], 63, 79);
+    ui::PutIn(geo::kCard, G.PicGeShaMsgWin);
+    ui::PutFace(252, 206, g);
     ui::PutGsName(366, 214, 1, g);
     ui::PrintInt(512, 214, s.Age);
-    if (s.Kingdom != 0) ui::Put(367, 239, G.PicFlag[s.Kingdom], 28, 15);
+    if (s.Kingdom != 0) ui::PutFlag(367, 239, s.Kingdom);
     ui::PutBelongTo(398, 239, 1, s.Kingdom);
-    ui::Put(517, 239, G.PicID[1][s.IdKind], 34, 14);
+    ui::PutIdLabel(517, 239, 1, s.IdKind);
     ui::PutCityName(366, 264, 1, s.City);
     if (s.IdKind != 1) ui::PrintInt(382, 295, s.Loyalty);
     if (s.IdKind == 1) rt_print_string(387, 295, " --");
@@ -24,6 +23,8 @@ void DrawGeShaMsgWin() {
     ui::PrintReal(289, 320, s.Ability[2]);
     ui::PrintReal(289, 345, s.Ability[3]);
     // Three labels to a row: the contest skills of each ability, then the three studies.
-    for (int n = 1; n <= 12; ++n)
-        if (s.Skill[n] == 1) ui::Put(438 + 37 * ((n - 1) % 3), 289 + 19 * ((n - 1) / 3), G.PicSkillLabel[n], 36, 18);
+    for (int n = 1; n <= 12; ++n) {
+        const int x = 438 + 37 * ((n - 1) % 3), y = 289 + 19 * ((n - 1) / 3);
+        if (s.Skill[n] == 1) ui::Put(x, y, G.PicSkillLabel[n], geo::kSkillLabel);
+    }
 }

@@ -20,9 +20,9 @@ void DrawStatList(const geo::ListWindow& w, const StatColumns& c) {
         const GeShaRecord& s = G.GeSha[g];
         ui::PutGsName(c.name, y, 1, g);
         ui::PrintInt(c.age, y, s.Age);
-        if (c.flag >= 0 && s.Kingdom != 0) ui::Put(c.flag, y, G.PicFlag[s.Kingdom], 28, 15);
+        if (c.flag >= 0 && s.Kingdom != 0) ui::PutFlag(c.flag, y, s.Kingdom);
         if (c.kingdom >= 0) ui::PutBelongTo(c.kingdom, y, 1, s.Kingdom);
-        ui::Put(c.status, y, G.PicID[1][s.IdKind], 34, 14);
+        ui::PutIdLabel(c.status, y, 1, s.IdKind);
         ui::PutCityName(c.city, y, 1, s.City);
         if (s.IdKind != 1) ui::PrintInt(c.loyalty, y, s.Loyalty);
         if (s.IdKind == 1) rt_print_string(c.loyalty, y, " --");

@@ -15,7 +15,7 @@ void DrawKingdomList(const geo::ListWindow& w, const KingdomColumns& c) {
     ui::DrawList(w, G.KingdomList.kHi, [&](int q, int y) {
         const int k = G.KingdomList[q].Id;
         const KingdomRecord& kd = G.Kingdom[k];
-        ui::Put(c.flag, y, G.PicFlag[k], 28, 15);
+        ui::PutFlag(c.flag, y, k);
         ui::PutBelongTo(c.name, y, 1, k);
         ui::PutGsName(c.king, y, 1, kd.King);
         if (c.loyalty >= 0) ui::PrintInt(c.loyalty, y, G.GeSha[kd.King].Loyalty);
@@ -42,8 +42,8 @@ void DrawSelectTheKingWin() {
     const int hovered = G.KingdomList[G.ListSel].Id;
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& C = G.City[c];
-        if (C.Owner == hovered && hovered != 0) rt_put_image(C.EraMarkX, C.EraMarkY, G.PicMark[5], 34, 21);
+        if (C.Owner == hovered && hovered != 0) ui::PutMark(C.EraMarkX, C.EraMarkY, 5);
         if (C.Owner == G.PlayerKingdom && G.PlayerKingdom != 0)
-            rt_put_image(C.EraMarkX, C.EraMarkY, G.PicMark[5], 34, 21);
+            ui::PutMark(C.EraMarkX, C.EraMarkY, 5);
     }
 }

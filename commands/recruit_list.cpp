@@ -15,6 +15,6 @@ void DrawCmd10GeShaWin() {
         ui::PrintReal(236, y, s.Ability[2]);
         ui::PrintReal(273, y, s.Ability[3]);
         for (int i = 1; i <= 12; ++i)
-            ui::Put(310 + 37 * (i - 1), y, G.PicStudy[1][s.Skill[i] == 1 ? 1 : 0], 34, 14);
+            ui::PutSkillIcon(310 + 37 * (i - 1), y, 1, s.Skill[i]);
     });
 }

@@ -11,23 +11,23 @@ void DrawStudyRow(int q, int y, int colour, int skill) {
     const GeShaRecord& s = G.GeSha[g];
     ui::PutGsName(162, y, colour, g);
     ui::PrintInt(251, y, s.Age);
-    ui::Put(288, y, G.PicID[colour][s.IdKind], 34, 14);
+    ui::PutIdLabel(288, y, colour, s.IdKind);
     ui::PutCityName(325, y, colour, s.City);
     if (s.IdKind != 1) ui::PrintInt(478, y, s.Loyalty);
     if (s.IdKind == 1) rt_print_string(478, y, " --");
     ui::PrintInt(515, y, s.Hp);
     ui::PrintInt(552, y, s.Fatigue);
     // Only a flag of exactly 1 shows the skill; anything else from an edited save shows none.
-    ui::Put(589, y, G.PicStudy[colour][s.Skill[skill] == 1 ? 1 : 0], 34, 14);
+    ui::PutSkillIcon(589, y, colour, s.Skill[skill]);
 }
 
 void DrawStudyList(const geo::ListWindow& w, int skill) {
-    ui::SetWhite();
+    ui::SetWhiteText();
     ui::DrawList(w, G.GeShaList.kHi, [&](int q, int y) {
         if (G.GeShaList[q].Picked == 1) {
-            ui::SetPink();
+            ui::SetPinkText();
             DrawStudyRow(q, y, 2, skill);
-            ui::SetWhite();
+            ui::SetWhiteText();
         } else {
             DrawStudyRow(q, y, 1, skill);
         }

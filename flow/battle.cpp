@@ -16,10 +16,6 @@ namespace {
 using ui::Dialog;
 using ui::Message;
 
-bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
-bool IsKingdom(int k) { return k >= 1 && k <= kKingdoms; }
-bool Fit(int g) { return IsGeSha(g) && G.GeSha[g].Hp >= 1; }
-
 Table<Int, 3>& PlayerTeam() { return PlayerAttacks() ? G.AtkTeam : G.DefTeam; }
 Table<Int, 3>& ComputerTeam() { return PlayerAttacks() ? G.DefTeam : G.AtkTeam; }
 Int& PlayerFighter() { return PlayerAttacks() ? G.AtkFighter : G.DefFighter; }
@@ -29,39 +25,14 @@ Int& ComputerScore() { return PlayerAttacks() ? G.DefScore : G.AtkScore; }
 Int PlayerSkillBtn() { return PlayerAttacks() ? G.AtkSkillBtn : G.DefSkillBtn; }
 Int ComputerSkillBtn() { return PlayerAttacks() ? G.DefSkillBtn : G.AtkSkillBtn; }
 
-// Team members able to fight, counted in the team's slots; a side's alive count is this
-// number, so a pairing never offers an empty list or draws without end.
-Int FitMembers(const Table<Int, 3>& team) {
-    Int n = 0;
-    for (int s = 1; s <= 3; ++s)
-        if (Fit(team[s])) ++n;
-    return n;
-}
-
-// Background, both fighter panels and both figures: the still frames of a contest.
-void DrawContestScene() {
-    DrawWarScreen();
-    DrawAtkGeShaPanel();
-    DrawDefGeShaPanel();
-    DrawAtkPose();
-    DrawDefPose();
-}
-
 void DrawPlayerActBar() {
     if (PlayerAttacks()) DrawAtkActBar();
     else DrawDefActBar();
 }
 
-void DrawFightIcon() { ui::Put(G.FightIconX, geo::kIconY, G.PicFightIcon, 10, 11); }
+void DrawFightIcon() { ui::Put(G.FightIconX, geo::kIconY, G.PicFightIcon, geo::kFightIcon); }
 
 Real Ability(int g, int stat) { return stat >= 1 && stat <= 3 ? G.GeSha[g].Ability[stat] : 0.0; }
-
-void GainFatigue(int g) {
-    const int gain = RandomFromTo(1, 5);
-    if (!IsGeSha(g)) return;
-    Int& f = G.GeSha[g].Fatigue;
-    f = static_cast<Int>(f + gain > 100 ? 100 : f + gain);
-}
 
 // The loser of the round loses the difference, never more than the health she has.
 void TakeHealth(int g, int difference) {
@@ -80,7 +51,7 @@ void ChooseFighters() {
     for (int s = 1; s <= 3; ++s) G.ShownTeam[s] = 0;
     int shown = 0;
     for (int s = 1; s <= 3; ++s)
-        if (Fit(PlayerTeam()[s])) G.ShownTeam[++shown] = PlayerTeam()[s];
+        if (IsFit(PlayerTeam()[s])) G.ShownTeam[++shown] = PlayerTeam()[s];
 
     for (;;) {
         PollMouse();
@@ -89,7 +60,7 @@ void ChooseFighters() {
         else DrawDefendTeamList();
         rt_screen_copy();
         G.HoverOn = 1;
-        if (rt_mouse_button(1) && G.ListSel >= 1 && G.ListSel <= 3 && Fit(G.ShownTeam[G.ListSel])) {
+        if (rt_mouse_button(1) && G.ListSel >= 1 && G.ListSel <= 3 && IsFit(G.ShownTeam[G.ListSel])) {
             PlayerFighter() = G.ShownTeam[G.ListSel];
             break;
         }
@@ -100,19 +71,15 @@ void ChooseFighters() {
     found = 0;
     while (found == 0) {
         slot = RandomFromTo(1, 3);
-        if (Fit(ComputerTeam()[slot])) {
+        if (IsFit(ComputerTeam()[slot])) {
             ComputerFighter() = ComputerTeam()[slot];
             found = 1;
         }
     }
 
-    DrawWarScreen();
-    DrawAtkGeShaPanel();
-    DrawDefGeShaPanel();
     G.AtkPose = 0;
     G.DefPose = 0;
-    DrawAtkPose();
-    DrawDefPose();
+    DrawContestScene();
     rt_screen_copy();
     Pause1500ms();
 }
@@ -121,7 +88,7 @@ void ChooseFighters() {
 // frame is not caught up), until the player holds the button over the stop rectangle.
 void RunActionBar() {
     G.SweetZoneX = RandomFromTo(302, 434);
-    G.IconStepTimer = ui::ClockMs();
+    G.IconStepTimer = ui::ClockSeconds();
     G.FightIconX = geo::kIconFirstX;
     G.FightIconY = geo::kIconY;
     for (;;) {
@@ -131,10 +98,10 @@ void RunActionBar() {
         DrawWarTooltips();
         // The absolute difference: past midnight the clock starts again from 0 and the icon
         // keeps running.
-        if (std::fabs(ui::ClockMs() - G.IconStepTimer) >= G.IconStepTime) {
+        if (std::fabs(ui::ClockSeconds() - G.IconStepTimer) >= G.IconStepTime) {
             G.FightIconX = static_cast<Int>(G.FightIconX + 1);
             if (G.FightIconX > geo::kIconLastX) G.FightIconX = geo::kIconFirstX;
-            G.IconStepTimer = ui::ClockMs();
+            G.IconStepTimer = ui::ClockSeconds();
         }
         DrawFightIcon();
         rt_screen_copy();
@@ -196,8 +163,8 @@ bool FightRound() {
         Message(65);
     }
 
-    const bool atkOut = !Fit(G.AtkFighter);
-    const bool defOut = !atkOut && !Fit(G.DefFighter);
+    const bool atkOut = !IsFit(G.AtkFighter);
+    const bool defOut = !atkOut && !IsFit(G.DefFighter);
     if (!atkOut && !defOut) {
         G.AtkPose = 0;
         G.DefPose = 0;
@@ -213,30 +180,6 @@ bool FightRound() {
     alive = static_cast<Int>(alive - 1);
     if (alive > 0) Message(68);
     return false;
-}
-
-// Everyone of either team knocked out comes back with a little health.
-void ReviveTeams() {
-    for (Table<Int, 3>* team : {&G.AtkTeam, &G.DefTeam})
-        for (int s = 1; s <= 3; ++s) {
-            const int g = (*team)[s];
-            if (IsGeSha(g) && G.GeSha[g].Hp == 0) G.GeSha[g].Hp = 20;
-        }
-}
-
-// A kingdom without a city falls, and the player hears of it.
-void Fall(int k) {
-    FallKingdom(k);
-    Message(75);
-}
-
-void Conquer() {
-    if (G.TargetCity >= 1 && G.TargetCity <= kCities) G.City[G.TargetCity].Owner = G.AtkKingdom;
-    if (IsKingdom(G.AtkKingdom)) ++G.Kingdom[G.AtkKingdom].CityCount;
-    if (!IsKingdom(G.DefKingdom)) return;
-    Int& count = G.Kingdom[G.DefKingdom].CityCount;
-    --count;
-    if (count <= 0) Fall(G.DefKingdom);
 }
 
 // In attack, whatever the outcome, the attack is spent for this turn.
@@ -263,7 +206,7 @@ void DefendersBeaten() {
     Message(70);
     FadeWarToMap();
     ReviveTeams();
-    Conquer();
+    if (TakeCity(G.AtkKingdom, G.TargetCity)) Message(75);  // the player hears of a fall
     if (PlayerAttacks()) {
         MarkAttackUsed();
         RefreshMainScreen();

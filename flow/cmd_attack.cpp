@@ -15,9 +15,6 @@ using ui::Message;
 
 constexpr int kCostPerGeSha = 500;
 
-bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
-bool IsCity(int c) { return c >= 1 && c <= kCities; }
-
 // The start city; false when the player backs out to the turn with the right button.
 bool PickStartCity() {
     for (;;) {
@@ -120,8 +117,7 @@ void Cmd4Attack() {
 
     if (G.City[G.TargetCity].Owner == 0) {
         Message(45);
-        G.City[G.TargetCity].Owner = G.TurnKingdom;
-        ++G.Kingdom[G.TurnKingdom].CityCount;
+        TakeCity(G.TurnKingdom, G.TargetCity);
         G.CmdDone[4] = 1;
         G.CmdEnabled[4] = 0;
         RefreshMainScreen();

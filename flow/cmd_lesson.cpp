@@ -2,6 +2,7 @@
 // rises whatever comes of it.
 #include "flow/command_list.h"
 #include "state/routines.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void TryLesson(const GeShaRecord& partner) {
     G.LessonPossible = 0;
     if (G.LessonRoll > 5) return;
     G.LessonSkill = RandomFromTo(3 * G.LessonGroup - 2, 3 * G.LessonGroup);
-    if (G.LessonSkill < 1 || G.LessonSkill > 9 || !cmd::IsGeSha(G.PlayerKing)) return;
+    if (G.LessonSkill < 1 || G.LessonSkill > 9 || !IsGeSha(G.PlayerKing)) return;
     GeShaRecord& king = G.GeSha[G.PlayerKing];
     if (partner.Skill[G.LessonSkill] == 1 && king.Skill[G.LessonSkill] == 0) {
         cmd::Dialog(17);
@@ -42,7 +43,7 @@ void Cmd6Lesson() {
         return (s.Kingdom == G.PlayerKingdom && g != G.PlayerKing) || (s.Kingdom == 0 && s.Met == 1);
     });
     const int partner = ui::RunListWindow(geo::kCmd6GeShaWin);
-    if (!cmd::IsGeSha(partner)) return;
+    if (!IsGeSha(partner)) return;
     G.LessonGeSha = static_cast<Int>(partner);
 
     cmd::Dialog(15);
@@ -50,6 +51,7 @@ void Cmd6Lesson() {
     G.LessonGroup = RandomFromTo(1, 3);
     cmd::Message(13 + G.LessonGroup);
     if (G.GeSha[partner].Loyalty >= kTeachingLoyalty) TryLesson(G.GeSha[partner]);
-    cmd::RaiseLoyalty(partner, 18);
+    G.LoyaltyGain = RaiseLoyalty(partner);
+    if (G.LoyaltyGain != 0) cmd::Message(18);
     cmd::MarkUsed(6);
 }

@@ -6,7 +6,7 @@
 void Cmd5Search() {
     cmd::Dialog(9);
     const int king = G.Kingdom[G.PlayerKingdom].King;
-    const int kingCity = cmd::IsGeSha(king) ? G.GeSha[king].City : 0;
+    const int kingCity = IsGeSha(king) ? G.GeSha[king].City : 0;
     G.FoundGeSha = 0;
     // The last one in number order is found.
     for (int g = 1; g <= kGeSha; ++g) {
@@ -37,7 +37,7 @@ void Cmd10Recruit() {
         return s.Adult == 1 && s.Kingdom == 0 && s.Met == 1;
     });
     const int recruit = ui::RunListWindow(geo::kCmd10GeShaWin);
-    if (!cmd::IsGeSha(recruit)) return;
+    if (!IsGeSha(recruit)) return;
     G.RecruitGeSha = static_cast<Int>(recruit);
 
     cmd::Dialog(28);
@@ -61,18 +61,18 @@ void Cmd10Recruit() {
 
 void Cmd11MoveKing() {
     ui::ClearList(ui::ListTable::City);
-    const int from = cmd::IsGeSha(G.PlayerKing) ? G.GeSha[G.PlayerKing].City : 0;
-    if (from >= 1 && from <= kCities) {
+    const int from = IsGeSha(G.PlayerKing) ? G.GeSha[G.PlayerKing].City : 0;
+    if (IsCity(from)) {
         for (int n = 1; n <= 6; ++n) {
             const int c = G.City[from].Neighbour[n];
-            if (c >= 1 && c <= kCities) ui::AddListRow(ui::ListTable::City, c);
+            if (IsCity(c)) ui::AddListRow(ui::ListTable::City, c);
         }
     }
     ui::ShowFirstRows();
 
     G.MoveCity = 0;
     const int to = ui::RunListWindow(geo::kCmd11CityWin);
-    if (to < 1 || to > kCities) return;
+    if (!IsCity(to)) return;
     G.MoveCity = static_cast<Int>(to);
     cmd::Message(13);
     G.GeSha[G.PlayerKing].City = G.MoveCity;

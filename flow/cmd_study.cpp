@@ -3,9 +3,9 @@
 // more loyal. One study a turn uses all three.
 #include "flow/command_list.h"
 #include "state/routines.h"
+#include "state/rules.h"
 
 namespace {
-
 
 constexpr int kFee = 80;
 constexpr int kMaxPicks = 4;
@@ -28,26 +28,35 @@ struct Study {
 };
 
 Study Study10() {
-    return {10, geo::kCmd7GeShaWin, 19, 20, 21, 22, 23, 24, 22, 23,
-            G.Study10Pick, G.Study10PickCopy, G.Study10Count, G.Study10HasKing, G.Study10HasTeacher,
-            G.Study10Teacher, G.Study10Shown, G.Study10TeacherSlot};
+    return {.skill = 10, .window = geo::kCmd7GeShaWin,
+            .msgMoneyShort = 19, .msgFourPicked = 20, .msgGroup = 21, .msgTeaches = 22,
+            .msgLoyalty = 23, .msgRelief = 24, .dlgTeacher = 22, .dlgAlone = 23,
+            .pick = G.Study10Pick, .pickCopy = G.Study10PickCopy, .count = G.Study10Count,
+            .hasKing = G.Study10HasKing, .hasTeacher = G.Study10HasTeacher, .teacher = G.Study10Teacher,
+            .shown = G.Study10Shown, .teacherSlot = G.Study10TeacherSlot};
 }
 Study Study11() {
-    return {11, geo::kCmd8GeShaWin, 25, 26, 27, 28, 29, 30, 24, 25,
-            G.Study11Pick, G.Study11PickCopy, G.Study11Count, G.Study11HasKing, G.Study11HasTeacher,
-            G.Study11Teacher, G.Study11Shown, G.Study11TeacherSlot};
+    return {.skill = 11, .window = geo::kCmd8GeShaWin,
+            .msgMoneyShort = 25, .msgFourPicked = 26, .msgGroup = 27, .msgTeaches = 28,
+            .msgLoyalty = 29, .msgRelief = 30, .dlgTeacher = 24, .dlgAlone = 25,
+            .pick = G.Study11Pick, .pickCopy = G.Study11PickCopy, .count = G.Study11Count,
+            .hasKing = G.Study11HasKing, .hasTeacher = G.Study11HasTeacher, .teacher = G.Study11Teacher,
+            .shown = G.Study11Shown, .teacherSlot = G.Study11TeacherSlot};
 }
 Study Study12() {
-    return {12, geo::kCmd9GeShaWin, 31, 32, 33, 34, 35, 36, 26, 27,
-            G.Study12Pick, G.Study12PickCopy, G.Study12Count, G.Study12HasKing, G.Study12HasTeacher,
-            G.Study12Teacher, G.Study12Shown, G.Study12TeacherSlot};
+    return {.skill = 12, .window = geo::kCmd9GeShaWin,
+            .msgMoneyShort = 31, .msgFourPicked = 32, .msgGroup = 33, .msgTeaches = 34,
+            .msgLoyalty = 35, .msgRelief = 36, .dlgTeacher = 26, .dlgAlone = 27,
+            .pick = G.Study12Pick, .pickCopy = G.Study12PickCopy, .count = G.Study12Count,
+            .hasKing = G.Study12HasKing, .hasTeacher = G.Study12HasTeacher, .teacher = G.Study12Teacher,
+            .shown = G.Study12Shown, .teacherSlot = G.Study12TeacherSlot};
 }
 
 // The one test of "she can teach", used both for the flag and for the teacher's draw, so the
 // draw always has a slot to find.
 bool Teaches(const Study& s, int slot) {
     const int g = s.pick[slot];
-    return cmd::IsGeSha(g) && G.GeSha[g].Skill[s.skill] == 1;
+    return IsGeSha(g) && G.GeSha[g].Skill[s.skill] == 1;
 }
 
 void RecountTeacher(const Study& s) {
@@ -103,7 +112,6 @@ void Unpick(const Study& s, ListEntry& row) {
 // none to shed), never below 0.
 void Relieve(const Study& s, int g) {
     G.StudyRelief = G.GeSha[g].Skill[s.skill] == 1 ? 10 : RandomFromTo(1, 5);
-    G.ClampDone = 0;
     GeShaRecord& she = G.GeSha[g];
     if (she.Fatigue < 1) return;
     if (she.Fatigue - G.StudyRelief <= 0) {
@@ -120,7 +128,7 @@ void CarryOut(const Study& s) {
     if (s.count == 1) {
         s.teacher = s.pick[1];
         cmd::Dialog(s.dlgAlone);
-        if (cmd::IsGeSha(s.pick[1])) Relieve(s, s.pick[1]);
+        if (IsGeSha(s.pick[1])) Relieve(s, s.pick[1]);
     } else {
         cmd::Message(s.msgGroup);
         if (s.hasTeacher == 1) {
@@ -138,13 +146,14 @@ void CarryOut(const Study& s) {
         if (s.hasKing == 1) {
             for (int slot = 1; slot <= kMaxPicks; ++slot) {
                 const int g = s.pick[slot];
-                if (!cmd::IsGeSha(g) || G.GeSha[g].IdKind != 2) continue;
+                if (!IsGeSha(g) || G.GeSha[g].IdKind != 2) continue;
                 s.shown = static_cast<Int>(g);
-                cmd::RaiseLoyalty(g, s.msgLoyalty);
+                G.LoyaltyGain = RaiseLoyalty(g);
+                if (G.LoyaltyGain != 0) cmd::Message(s.msgLoyalty);
             }
         }
         for (int slot = 1; slot <= kMaxPicks; ++slot)
-            if (cmd::IsGeSha(s.pick[slot])) Relieve(s, s.pick[slot]);
+            if (IsGeSha(s.pick[slot])) Relieve(s, s.pick[slot]);
     }
     for (int i : {7, 8, 9}) cmd::MarkUsed(i);
     G.Kingdom[G.TurnKingdom].Money -= G.StudyFee;
@@ -166,7 +175,7 @@ void RunStudy(const Study& s) {
         if (press == ui::ListPress::Confirm || press == ui::ListPress::Cancel) return;
         if (press != ui::ListPress::Row) continue;
         ListEntry& row = G.GeShaList[G.ListSel];
-        if (!cmd::IsGeSha(row.Id)) continue;
+        if (!IsGeSha(row.Id)) continue;
         if (row.Picked == 0) Pick(s, row);
         else Unpick(s, row);
     }

@@ -1,6 +1,7 @@
 // Commands 1 to 3: work in a city, an alliance proposal, a visit to another king.
 #include "flow/command_list.h"
 #include "state/routines.h"
+#include "state/rules.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr Real kMoneyCap = 99999;
 bool LivingOtherKingdom(int k) { return G.Kingdom[k].Alive == 1 && k != G.PlayerKingdom; }
 
 // Half the loyalty of GeSha g, rounded down: her chance in percent to say yes.
-int HalfLoyalty(int g) { return cmd::IsGeSha(g) ? static_cast<int>(INT(G.GeSha[g].Loyalty / 2.0)) : 0; }
+int HalfLoyalty(int g) { return IsGeSha(g) ? static_cast<int>(INT(G.GeSha[g].Loyalty / 2.0)) : 0; }
 
 void AddWorkGains() {
     KingdomRecord& kingdom = G.Kingdom[G.TurnKingdom];
@@ -50,28 +51,23 @@ void Cmd1Work() {
         return s.Adult == 1 && s.Kingdom == G.TurnKingdom && s.Fatigue < 100 && s.ActedThisTurn == 0;
     });
     const int worker = ui::RunListWindow(geo::kCmd1GeShaWin);
-    if (!cmd::IsGeSha(worker)) return;
+    if (!IsGeSha(worker)) return;
     G.PickedGeSha = static_cast<Int>(worker);
 
     cmd::Dialog(2);
     ui::FillList(ui::ListTable::City, [](int c) { return G.City[c].Owner == G.TurnKingdom; });
     const int city = ui::RunListWindow(geo::kCmd1CityWin);
-    if (city < 1 || city > kCities) return;
+    if (!IsCity(city)) return;
     G.PickedCity = static_cast<Int>(city);
 
     // A king says 5; anyone else speaks as a retainer (a member of no rank only comes from
     // edited data, and a dialog without a number would show nothing and still wait).
     cmd::Dialog(G.GeSha[worker].IdKind == 1 ? 5 : RandomFromTo(3, 5));
 
-    const GeShaRecord& w = G.GeSha[worker];
-    const Real r1 = rt_rnd();
-    const Real r2 = rt_rnd();
-    const Real money = (G.City[city].Value + 1000.0 * r1) / (10.0 * r2 + 23.0);
-    G.WorkMoney = INT(money);
-    const Real r3 = rt_rnd();
-    const Real hp = ((w.Ability[1] + w.Ability[2] + w.Ability[3]) / 3.0 + 20.0 * r3) / 5.0;
-    G.WorkHpGain = static_cast<Int>(INT(hp));
-    G.WorkFatigueGain = RandomFromTo(1, 9);
+    const WorkYield yield = DrawWorkYield(worker, city);
+    G.WorkMoney = yield.money;
+    G.WorkHpGain = yield.hp;
+    G.WorkFatigueGain = yield.fatigue;
 
     cmd::Message(1);
     AddWorkGains();
@@ -84,7 +80,7 @@ void Cmd2Alliance() {
     ui::FillList(ui::ListTable::Kingdom, LivingOtherKingdom);
     // A kingdom that has an ally is listed but cannot be asked.
     const int target = ui::RunListWindow(geo::kCmd2KingdomWin, [](int k) { return G.Kingdom[k].Ally == 0; });
-    if (target < 1 || target > kKingdoms) return;
+    if (!IsKingdom(target)) return;
     G.AllyTarget = static_cast<Int>(target);
 
     for (int d : {35, 36, 37, 38}) cmd::Dialog(d);
@@ -94,14 +90,7 @@ void Cmd2Alliance() {
         cmd::Dialog(39);
         cmd::Dialog(40);
         cmd::Message(38);
-        KingdomRecord& them = G.Kingdom[target];
-        KingdomRecord& us = G.Kingdom[G.PlayerKingdom];
-        them.Ally = G.PlayerKingdom;
-        them.AllyUntilYear = G.Year + 1;
-        them.AllyUntilMonth = G.Month;
-        us.Ally = static_cast<Int>(target);
-        us.AllyUntilYear = G.Year + 1;
-        us.AllyUntilMonth = G.Month;
+        MakeAlliance(target, G.PlayerKingdom);
     } else {
         for (int d : {41, 42, 43}) cmd::Dialog(d);
     }
@@ -112,7 +101,7 @@ void Cmd3Meeting() {
     cmd::Dialog(6);
     ui::FillList(ui::ListTable::Kingdom, LivingOtherKingdom);
     const int target = ui::RunListWindow(geo::kCmd3KingdomWin);
-    if (target < 1 || target > kKingdoms) return;
+    if (!IsKingdom(target)) return;
     G.MeetTarget = static_cast<Int>(target);
 
     G.MeetingRoll = RandomFromTo(1, 10);
@@ -121,10 +110,12 @@ void Cmd3Meeting() {
         cmd::Dialog(7);
         cmd::Dialog(8);
         cmd::Message(5);
-        cmd::RaiseLoyalty(king, 6);
+        G.LoyaltyGain = RaiseLoyalty(king);
+        if (G.LoyaltyGain != 0) cmd::Message(6);
     } else {
         cmd::Message(7);
-        cmd::LowerLoyalty(king);
+        G.LoyaltyLoss = LowerLoyalty(king);
+        if (G.LoyaltyLoss != 0) cmd::Message(8);
     }
     cmd::MarkUsed(3);
 }

@@ -13,22 +13,6 @@ namespace {
 using ui::Dialog;
 using ui::Message;
 
-// A city the kingdom may attack: not its own, not its ally's; an unowned one always.
-bool MayAttack(int k, int c) {
-    if (c < 1 || c > kCities) return false;
-    const int owner = G.City[c].Owner;
-    if (owner == k) return false;
-    const int ally = G.Kingdom[k].Ally;
-    return ally == 0 || owner != ally;
-}
-
-bool BordersTarget(int k, int c) {
-    if (G.City[c].Owner != k) return false;
-    for (int j = 1; j <= 6; ++j)
-        if (MayAttack(k, G.City[c].Neighbour[j])) return true;
-    return false;
-}
-
 void Work() {
     const int tk = G.TurnKingdom;
     // The city draw below can only end on a city of the kingdom.
@@ -44,22 +28,17 @@ void Work() {
         G.PickedGeSha = static_cast<Int>(g);
         G.CityFound = 0;
         while (G.CityFound == 0) {
-            G.PickedCity = RandomFromTo(1, 64);
+            G.PickedCity = RandomFromTo(1, kCities);
             if (G.City[G.PickedCity].Owner == tk) G.CityFound = 1;
         }
 
-        const Real r1 = rt_rnd();
-        const Real r2 = rt_rnd();
-        const Real income = (G.City[G.PickedCity].Value + r1 * 1000) / (r2 * 10 + 23);
-        kingdom.Money += INT(income);
+        // Each gain simply capped, with no message.
+        const WorkYield yield = DrawWorkYield(g, G.PickedCity);
+        kingdom.Money += yield.money;
         if (kingdom.Money > 99999) kingdom.Money = 99999;
-
-        const Real r = rt_rnd();
-        const Real gain = ((s.Ability[1] + s.Ability[2] + s.Ability[3]) / 3 + r * 20) / 5;
-        s.Hp = RoundToInt(s.Hp + INT(gain));
+        s.Hp = static_cast<Int>(s.Hp + yield.hp);
         if (s.Hp > 100) s.Hp = 100;
-
-        s.Fatigue = static_cast<Int>(s.Fatigue + RandomFromTo(1, 9));
+        s.Fatigue = static_cast<Int>(s.Fatigue + yield.fatigue);
         if (s.Fatigue > 100) s.Fatigue = 100;
     }
 }
@@ -69,49 +48,18 @@ void Work() {
 void MeetingOffer() {
     Dialog(57);
     G.MeetTarget = G.PlayerKingdom;
-    Int& loyalty = G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty;
+    const int king = G.Kingdom[G.TurnKingdom].King;
     if (ui::AskYesNo(DrawIfMeetingWin)) {
         Dialog(7);
         Dialog(8);
         Message(5);
-        G.LoyaltyGain = RandomFromTo(7, 10);
-        G.ClampDone = 0;
-        if (loyalty + G.LoyaltyGain > 100 && loyalty != 100) {
-            G.LoyaltyGain = static_cast<Int>(100 - loyalty);
-            loyalty = 100;
-            G.ClampDone = 1;
-            Message(6);
-        }
-        if (loyalty + G.LoyaltyGain <= 100 && loyalty != 100 && G.ClampDone == 0) {
-            loyalty = static_cast<Int>(loyalty + G.LoyaltyGain);
-            Message(6);
-        }
+        G.LoyaltyGain = RaiseLoyalty(king);
+        if (G.LoyaltyGain != 0) Message(6);
     } else {
         Message(7);
-        G.LoyaltyLoss = RandomFromTo(1, 6);
-        G.ClampDone = 0;
-        if (loyalty - G.LoyaltyLoss < 0 && loyalty != 0) {
-            G.LoyaltyLoss = loyalty;
-            loyalty = 0;
-            G.ClampDone = 1;
-            Message(8);
-        }
-        if (loyalty - G.LoyaltyLoss >= 0 && loyalty != 0 && G.ClampDone == 0) {
-            loyalty = static_cast<Int>(loyalty - G.LoyaltyLoss);
-            Message(8);
-        }
+        G.LoyaltyLoss = LowerLoyalty(king);
+        if (G.LoyaltyLoss != 0) Message(8);
     }
-}
-
-void MakeAlliance() {
-    KingdomRecord& partner = G.Kingdom[G.AllyTarget];
-    partner.Ally = G.TurnKingdom;
-    partner.AllyUntilYear = G.Year + 1;
-    partner.AllyUntilMonth = G.Month;
-    KingdomRecord& self = G.Kingdom[G.TurnKingdom];
-    self.Ally = G.AllyTarget;
-    self.AllyUntilYear = G.Year + 1;
-    self.AllyUntilMonth = G.Month;
 }
 
 bool FreeToAlly(int k) { return k != G.TurnKingdom && G.Kingdom[k].Alive == 1 && G.Kingdom[k].Ally == 0; }
@@ -124,7 +72,7 @@ void AllianceOffer() {
 
     G.AllyTargetFound = 0;
     while (G.AllyTargetFound == 0) {
-        G.AllyTarget = RandomFromTo(1, 30);
+        G.AllyTarget = RandomFromTo(1, kKingdoms);
         if (FreeToAlly(G.AllyTarget)) G.AllyTargetFound = 1;
     }
 
@@ -134,7 +82,7 @@ void AllianceOffer() {
             Dialog(39);
             Dialog(40);
             Message(38);
-            MakeAlliance();
+            MakeAlliance(G.AllyTarget, G.TurnKingdom);
         } else {
             for (int d : {41, 42, 43}) Dialog(d);
         }
@@ -143,7 +91,7 @@ void AllianceOffer() {
     G.AllyRoll = RandomFromTo(1, 100);
     if (G.AllyRoll <= 50) {
         Message(76);
-        MakeAlliance();
+        MakeAlliance(G.AllyTarget, G.TurnKingdom);
     }
 }
 
@@ -181,13 +129,13 @@ void Attack() {
     const int tk = G.TurnKingdom;
     G.CpuCanAttack = 0;
     for (int c = 1; c <= kCities; ++c)
-        if (BordersTarget(tk, c)) G.CpuCanAttack = 1;
+        if (MayAttackFrom(tk, c)) G.CpuCanAttack = 1;
     if (G.CpuCanAttack == 0) return;
 
     G.AtkStartFound = 0;
     while (G.AtkStartFound == 0) {
-        G.StartCity = RandomFromTo(1, 64);
-        if (BordersTarget(tk, G.StartCity)) G.AtkStartFound = 1;
+        G.StartCity = RandomFromTo(1, kCities);
+        if (MayAttackFrom(tk, G.StartCity)) G.AtkStartFound = 1;
     }
     G.AtkTargetFound = 0;
     while (G.AtkTargetFound == 0) {
@@ -207,8 +155,7 @@ void Attack() {
 
     if (G.DefKingdom == 0) {
         Message(45);
-        G.City[G.TargetCity].Owner = static_cast<Int>(tk);
-        ++G.Kingdom[tk].CityCount;
+        TakeCity(tk, G.TargetCity);
         return;
     }
     if (G.DefKingdom == G.PlayerKingdom) {

@@ -49,12 +49,12 @@ void EndOfTurn() {
     ++G.TurnKingdom;
     // Past kingdom 30 the month ends. A turn kingdom outside the thirty (a damaged save) ends
     // it too, instead of counting through some 65,000 empty turns.
-    if (G.TurnKingdom < 1 || G.TurnKingdom > kKingdoms) AdvanceMonth();
+    if (!IsKingdom(G.TurnKingdom)) AdvanceMonth();
 
     for (int g = 1; g <= kGeSha; ++g) G.GeSha[g].ActedThisTurn = 0;
     // Every adult but the kings wanders to a city drawn at random, whoever owns it.
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Adult == 1 && G.GeSha[g].IdKind != 1) G.GeSha[g].City = RandomFromTo(1, 64);
+        if (G.GeSha[g].Adult == 1 && G.GeSha[g].IdKind != 1) G.GeSha[g].City = RandomFromTo(1, kCities);
 
     Pause100ms();
     NextStep = Step::TurnStart;

@@ -10,5 +10,6 @@ inline constexpr Rect kStopButton{382, 516, 418, 536};
 inline constexpr int kIconFirstX = 297;
 inline constexpr int kIconLastX = 446;
 inline constexpr int kIconY = 484;
+inline constexpr Size kFightIcon{11, 12};
 
 }  // namespace geo

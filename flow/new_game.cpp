@@ -102,7 +102,7 @@ void NewGameStep() {
         if (s.era == G.Era && s.kingdom == G.PlayerKingdom) G.GeSha[s.gesha].Loyalty = s.loyalty;
 
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == 0) G.GeSha[g].City = RandomFromTo(1, 64);
+        if (G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == 0) G.GeSha[g].City = RandomFromTo(1, kCities);
 
     G.TurnKingdom = 1;
     G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;

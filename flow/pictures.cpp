@@ -99,18 +99,18 @@ void LoadSingles() {
 }
 
 void LoadArrays() {
-    for (int k = 1; k <= 64; ++k) G.PicCityLabel[k] = Load("Pics\\Labels\\CityLabels\\CityLabel" + Num(k) + ".png");
+    for (int k = 1; k <= kCities; ++k) G.PicCityLabel[k] = Load("Pics\\Labels\\CityLabels\\CityLabel" + Num(k) + ".png");
     for (int k = 1; k <= 5; ++k) G.PicMark[k] = Load("Pics\\CitySelect\\S" + Num(k) + ".png");
-    for (int k = 1; k <= 30; ++k) G.PicFlag[k] = Load("Pics\\Flags\\Flag" + Num(k) + ".png");
+    for (int k = 1; k <= kKingdoms; ++k) G.PicFlag[k] = Load("Pics\\Flags\\Flag" + Num(k) + ".png");
     G.PicSeason[1] = Load("Pics\\Seasons\\Spring");
     G.PicSeason[2] = Load("Pics\\Seasons\\Summer");
     G.PicSeason[3] = Load("Pics\\Seasons\\Auturm");
     G.PicSeason[4] = Load("Pics\\Seasons\\Winter");
     for (int c = 1; c <= 2; ++c)
-        for (int k = 1; k <= 64; ++k)
+        for (int k = 1; k <= kCities; ++k)
             G.PicCityName[c][k] = Load("Pics\\Chars\\City-names\\color" + Num(c) + "\\CITY" + Num(k) + ".png");
     for (int c = 1; c <= 2; ++c)
-        for (int k = 0; k <= 30; ++k)
+        for (int k = 0; k <= kKingdoms; ++k)
             G.PicBelongTo[c][k] = Load("Pics\\Chars\\Belongto\\color" + Num(c) + "\\FA" + Num(k) + ".png");
     for (int c = 1; c <= 2; ++c)
         for (int k = 0; k <= 2; ++k) G.PicID[c][k] = Load("Pics\\Chars\\IDs\\color" + Num(c) + "\\ID" + Num(k) + ".png");
@@ -126,7 +126,7 @@ void LoadArrays() {
             G.PicCmdButton[k][s] =
                 Load(std::string("Pics\\InGame\\CmdButtons\\") + kButtonFolders[s] + "\\CmdButton" + Num(k) + ".png");
     // Face 100 depends on the era and comes with it.
-    for (int k = 1; k <= 110; ++k)
+    for (int k = 1; k <= kGeShaPictures; ++k)
         if (k != 100) G.PicFace[k] = Load("Pics\\Faces\\Face" + Num(k));
     for (int k = 1; k <= 4; ++k) G.PicSysS[k] = Load("Pics\\System\\S" + Num(k));
     for (int k = 1; k <= 4; ++k) G.PicStory[k] = Load("Pics\\System\\Story" + Num(k));

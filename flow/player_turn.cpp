@@ -1,5 +1,6 @@
 // One frame of the player's turn: the win test, the turn notice, the in-game screen, and the
-// command or menu under a press. Without a press the frame goes back to the turn engine.
+// command or menu under a press. Without a press the frame goes back to the turn engine. And
+// the step of the won game.
 #include "flow/steps.h"
 #include "interface/geometry.h"
 #include "interface/interface.h"
@@ -28,7 +29,7 @@ void EndTurnQuestion() {
 }  // namespace
 
 void PlayerLoop() {
-    if (G.Kingdom[G.PlayerKingdom].CityCount == 64) {
+    if (G.Kingdom[G.PlayerKingdom].CityCount == kCities) {
         NextStep = Step::Ending;
         return;
     }
@@ -70,4 +71,21 @@ void PlayerLoop() {
         return;
     }
     if (MouseIn(geo::kSysButton)) NextStep = Step::SystemMenu;
+}
+
+// The player holds every city: the ending plays, waits for a button and goes back to the start.
+void EndingStep() {
+    Pause150ms();
+    DrawMap();
+    rt_screen_copy();
+    Pause1500ms();
+    PlayEnding();
+    for (;;) {
+        PollMouse();
+        if (rt_mouse_button(1) || rt_mouse_button(2)) break;
+        rt_idle(0.001);  // nothing is drawn while the closing picture waits for a button
+    }
+    FadeOutEnding();
+    Pause1500ms();
+    NextStep = Step::StartMenu;
 }

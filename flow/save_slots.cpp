@@ -73,7 +73,7 @@ void ReadSlotHeads() {
 
 void WriteSaveFile() {
     g_saveWritten = false;
-    const int slot = G.LoopI;
+    const int slot = G.SaveSlot;
     if (!IsSlot(slot)) return;
     // The folder may have gone since the window opened; writing into nothing would cost a
     // report for every value.
@@ -91,7 +91,7 @@ void WriteSaveFile() {
 bool SaveWritten() { return g_saveWritten; }
 
 void ReadSaveFile() {
-    const int slot = G.LoopI;
+    const int slot = G.SaveSlot;
     if (!IsSlot(slot)) return;
     rt_open_input(kSlotFile, SlotFileName(slot));
     WalkSaveFile([](auto& v) { rt_input(kSlotFile, v); });

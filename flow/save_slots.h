@@ -1,6 +1,5 @@
-// The five save slots "Save\Save001" to "Save\Save005". ReadSlotHeads, WriteSaveFile and
-// ReadSaveFile (state/routines.h) work on the slot numbered by G.LoopI, the row loop of
-// the slot windows.
+// The five save slots "Save\Save001" to "Save\Save005". WriteSaveFile and ReadSaveFile
+// (state/routines.h) work on the slot numbered by G.SaveSlot; ReadSlotHeads reads all five.
 #pragma once
 
 // Creates the Save folder and an empty slot file (five zeros) for every slot that is

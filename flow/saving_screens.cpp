@@ -1,9 +1,8 @@
 // The save window and the two load windows: pick one of the five slots or cancel.
 #include "flow/save_slots.h"
 #include "flow/steps.h"
-#include "interface/geometry.h"
+#include "interface/interface.h"
 #include "setup/geometry.h"
-#include "setup/setup.h"
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -22,12 +21,12 @@ int SlotRowUnderPointer() {
 void LoadSlot(int slot, Int leaving) {
     G.FadeScreen = leaving;
     FadeOutScreen();
-    G.LoopI = slot;
+    G.SaveSlot = slot;
     ReadSaveFile();
     // A damaged slot whose player is none of the thirty kingdoms never gives the player a
     // turn: its computer kingdoms would play on for ever, or, all fallen, spin without a
     // frame. Such a slot leads back to the start menu.
-    if (G.PlayerKingdom < 1 || G.PlayerKingdom > kKingdoms) {
+    if (!IsKingdom(G.PlayerKingdom)) {
         NextStep = Step::StartMenu;
         return;
     }
@@ -47,7 +46,7 @@ void LoadWindow(bool fromStartMenu) {
     for (;;) {
         if (fromStartMenu) {
             PollMouse();
-            rt_put_image(0, 0, G.PicStartBG, 799, 599);
+            ui::PutIn(geo::kFullScreen, G.PicStartBG);
         } else {
             RefreshMainScreen();
         }
@@ -83,7 +82,7 @@ void SaveWindowStep() {
             return;
         }
         if (const int k = SlotRowUnderPointer(); k != 0) {
-            G.LoopI = k;
+            G.SaveSlot = k;
             WriteSaveFile();
             // "Saved" only when it was; a failed save has had the runtime's report.
             if (SaveWritten()) {

@@ -48,7 +48,7 @@ void StartMenuLoopStep() {
         if (!rt_mouse_button(1)) continue;
         if (MouseIn(geo::kNewGameItem)) {
             // The bare background, so the menu window is gone during the pause.
-            rt_put_image(0, 0, G.PicStartBG, 799, 599);
+            ui::PutIn(geo::kFullScreen, G.PicStartBG);
             rt_screen_copy();
             Pause1500ms();
             NextStep = Step::EraChoice;

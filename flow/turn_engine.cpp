@@ -2,6 +2,7 @@
 // turn passes through TurnFrame, so the command buttons always follow the current state.
 #include "flow/steps.h"
 #include "state/routines.h"
+#include "state/rules.h"
 #include "state/state.h"
 
 void TurnStart() {
@@ -29,18 +30,10 @@ void TurnFrame() {
         if (s.Kingdom == 0 && s.Adult == 1 && s.Met == 1) ++G.RecruitableGeShaCount;
     }
 
-    // A neighbour may be attacked unless it is the kingdom's own or its ally's.
     G.CanAttack = 0;
+    for (int c = 1; c <= kCities; ++c)
+        if (MayAttackFrom(tk, c)) G.CanAttack = 1;
     const int ally = G.Kingdom[tk].Ally;
-    for (int c = 1; c <= kCities; ++c) {
-        if (G.City[c].Owner != tk) continue;
-        for (int j = 1; j <= 6; ++j) {
-            const int n = G.City[c].Neighbour[j];
-            if (n == 0) continue;
-            const int owner = G.City[n].Owner;
-            if (owner != tk && (ally == 0 || owner != ally)) G.CanAttack = 1;
-        }
-    }
 
     for (int i = 1; i <= 12; ++i) G.CmdEnabled[i] = 0;
     const Real money = G.Kingdom[tk].Money;

@@ -8,16 +8,8 @@ namespace {
 constexpr int kDialogs = 67;
 
 void DrawSpeaker(int g) {
-    ui::Put(240, 260, G.PicFace[g], 63, 79);
+    ui::PutFace(240, 260, g);
     ui::PutGsName(328, 261, 3, g);
-}
-
-void DrawBattleScene() {
-    DrawWarScreen();
-    DrawAtkGeShaPanel();
-    DrawDefGeShaPanel();
-    DrawAtkPose();
-    DrawDefPose();
 }
 
 // What each dialog asks for under its panel beyond the in-game screen.
@@ -29,7 +21,7 @@ void DrawDialogBackground(int id) {
     } else if ((id >= 44 && id <= 46) || id == 56) {
         DrawWarScreen();
     } else if (id >= 47 && id <= 55) {
-        DrawBattleScene();
+        DrawContestScene();
     }
 }
 
@@ -51,7 +43,7 @@ void DrawDialogPieces(int id) {
         break;
     case 11:
         // She is a stranger yet: her face, but no name plate.
-        ui::Put(240, 260, G.PicFace[G.FoundGeSha], 63, 79);
+        ui::PutFace(240, 260, G.FoundGeSha);
         ui::PutBelongTo(376, 281, 2, G.PlayerKingdom);
         ui::PutGsName(360, 301, 2, G.FoundGeSha);
         break;
@@ -61,8 +53,8 @@ void DrawDialogPieces(int id) {
         break;
     case 13:
         // The name plate shows only the left 65 pixels of her name.
-        ui::Put(240, 260, G.PicFace[G.FoundGeSha], 63, 79);
-        ui::Put(328, 261, G.PicGsName[3][G.FoundGeSha], 64, 14);
+        ui::PutFace(240, 260, G.FoundGeSha);
+        ui::Put(328, 261, G.PicGsName[3][G.FoundGeSha], {65, geo::kGsName.h});
         break;
     case 15:
         DrawSpeaker(G.LessonGeSha);
@@ -138,7 +130,7 @@ void ShowDialog() {
         DrawDialogBackground(id);
         // A number without a dialog shows the background alone and still waits.
         if (id >= 1 && id <= kDialogs) {
-            ui::Put(223, 243, G.PicDialog[id], 353, 113);
+            ui::PutIn(geo::kDialogWin, G.PicDialog[id]);
             DrawDialogPieces(id);
         }
         rt_screen_copy();

@@ -17,7 +17,7 @@ long MsFrom(long startMs, long nowMs) {
 
 long MsSinceDelayStart() { return MsFrom(std::lround(G.DelayStart * 1000.0), ClockWholeMs()); }
 
-double ClockMs() { return static_cast<double>(ClockWholeMs()) / 1000.0; }
+double ClockSeconds() { return static_cast<double>(ClockWholeMs()) / 1000.0; }
 
 }  // namespace ui
 
@@ -30,9 +30,7 @@ void PollMouse() {
 
 void RefreshMainScreen() {
     PollMouse();
-    DrawMap();
-    DrawKingdomPanel();
-    DrawSeasonBar();
+    DrawMapScreen();
 }
 
 namespace {
@@ -53,16 +51,16 @@ void WaitUntil150ms() { WaitUntil(150); }
 void WaitUntil1500ms() { WaitUntil(1500); }
 
 void Pause100ms() {
-    G.DelayStart = ui::ClockMs();
+    G.DelayStart = ui::ClockSeconds();
     WaitUntil100ms();
 }
 
 void Pause150ms() {
-    G.DelayStart = ui::ClockMs();
+    G.DelayStart = ui::ClockSeconds();
     WaitUntil150ms();
 }
 
 void Pause1500ms() {
-    G.DelayStart = ui::ClockMs();
+    G.DelayStart = ui::ClockSeconds();
     WaitUntil1500ms();
 }

@@ -6,9 +6,9 @@ void DrawKingdomPanel() {
     const int t = G.TurnKingdom;
     const KingdomRecord& kingdom = G.Kingdom[t];
     const int king = kingdom.King;
-    ui::Put(0, 0, G.PicShowTheFAWin, 257, 179);
-    ui::Put(16, 16, G.PicFace[king], 63, 79);
-    ui::Put(100, 38, G.PicFlag[t], 28, 15);
+    ui::PutIn(geo::kKingdomPanel, G.PicShowTheFAWin);
+    ui::PutFace(16, 16, king);
+    ui::PutFlag(100, 38, t);
     ui::PutBelongTo(131, 38, 1, t);
     ui::PutGsName(99, 80, 1, king);
     if (t == G.PlayerKingdom) {
@@ -29,7 +29,7 @@ void DrawKingdomPanel() {
 }
 
 void DrawSeasonBar() {
-    ui::Put(616, 0, G.PicSeason[G.Season], 183, 31);
+    ui::PutIn(geo::kSeasonBar, G.PicSeason[G.Season]);
     ui::PrintReal(617, 8, G.Year);
     ui::PrintInt(680, 8, G.Month);
 }

@@ -9,11 +9,11 @@ namespace ui {
 void DrawListFrame(const ListWindow& w) {
     const bool followed = w.hover == Hover::Always || G.HoverOn == 1;
     if (w.reset == Reset::EveryFrame || G.HoverOn == 1) G.ListSel = 0;
-    Put(w.x, w.y, G.*w.picture, w.w, w.h);
+    PutIn({w.x, w.y, w.x + w.w, w.y + w.h}, G.*w.picture);
     if (w.arrows && G.ListCount >= 11) {
         const Rect up = w.Up(), down = w.Down();
-        if (G.ListFirst >= 2) Put(up.x1, up.y1, G.PicUpArrow, 17, 17);
-        if (G.ListLast < G.ListCount) Put(down.x1, down.y1, G.PicDownArrow, 17, 17);
+        if (G.ListFirst >= 2) PutIn(up, G.PicUpArrow);
+        if (G.ListLast < G.ListCount) PutIn(down, G.PicDownArrow);
     }
     if (!followed) return;
     const int first = ShownRows(w, G.ListCount).first;
@@ -21,7 +21,7 @@ void DrawListFrame(const ListWindow& w) {
         const Rect box = w.Box(k);
         if (MouseIn(box) && G.ListCount >= k + 1) {
             G.ListSel = static_cast<Int>(first + k);
-            Put(box.x1, box.y1, G.*w.bar, w.barW, 18);
+            PutIn({box.x1, box.y1, box.x1 + w.barW, box.y2}, G.*w.bar);
         }
     }
 }
@@ -110,8 +110,5 @@ int RunListWindow(const ListWindow& w, bool (*canPick)(int id)) {
         return id;
     }
 }
-
-void SetWhite() { rt_set_color(rt_make_color_rgb(255, 255, 255)); }
-void SetPink() { rt_set_color(rt_make_color_rgb(207, 117, 170)); }
 
 }  // namespace ui

@@ -111,8 +111,4 @@ ListPress PressList(const ListWindow& w, bool canConfirm = false);
 // A row is taken only when `canPick` accepts its Id.
 int RunListWindow(const ListWindow& w, bool (*canPick)(int id) = nullptr);
 
-// Text colours: white is the colour in force outside a picked row.
-void SetWhite();
-void SetPink();
-
 }  // namespace ui

@@ -1,5 +1,5 @@
-// The map view: background, map, owners' flags, the player's king and ally marks, and the
-// label of the city under the pointer.
+// The map view: the base (background, map, owners' flags), the player's king and ally marks,
+// and the label of the city under the pointer.
 #include "interface/interface.h"
 #include "state/routines.h"
 
@@ -8,17 +8,19 @@ namespace {
 // The city where the player's king stays (0 before a game exists).
 int KingCity() { return G.GeSha[ui::KingOf(G.PlayerKingdom)].City; }
 
-void PutMark(int entry, const CityRecord& c) { ui::Put(c.MarkX, c.MarkY, G.PicMark[entry], 34, 21); }
-
 }  // namespace
 
-void DrawMap() {
-    ui::Put(0, 0, G.PicBGInGame, 799, 599);
-    ui::Put(13, 112, G.PicBigMap, 773, 375);
+void DrawMapBase() {
+    ui::PutIn(geo::kFullScreen, G.PicBGInGame);
+    ui::PutIn(geo::kBigMap, G.PicBigMap);
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
-        if (city.Owner != 0) ui::Put(city.FlagX, city.FlagY, G.PicFlag[city.Owner], 28, 15);
+        if (city.Owner != 0) ui::PutFlag(city.FlagX, city.FlagY, city.Owner);
     }
+}
+
+void DrawMap() {
+    DrawMapBase();
     DrawKingAndAllyMarks();
 }
 
@@ -30,9 +32,9 @@ void DrawKingAndAllyMarks() {
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
         if (c == kingCity) {
-            PutMark(5, city);
+            ui::PutMark(city, 5);
         } else if (city.Owner != 0 && city.Owner == ally) {
-            PutMark(3, city);
+            ui::PutMark(city, 3);
         }
     }
 }
@@ -44,10 +46,10 @@ void DrawCityHover() {
     const int ally = G.Kingdom[G.PlayerKingdom].Ally;
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
-        if (!MouseIn(Rect{city.HitX1, city.HitY1, city.HitX2, city.HitY2})) continue;
-        ui::Put(static_cast<int>(G.MouseX) - 70, static_cast<int>(G.MouseY) + 23, G.PicCityLabel[c], 147, 18);
+        if (!MouseIn(geo::CityHitBox(city))) continue;
+        ui::PutCityLabel(c);
         if (c == kingCity) continue;
         if (ally != 0 && city.Owner == ally) continue;
-        PutMark(1, city);
+        ui::PutMark(city, 1);
     }
 }

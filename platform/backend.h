@@ -38,6 +38,9 @@ public:
 void rt_mouse_push(int x, int y, bool b1, bool b2);
 // The shown page, kScreenW*kScreenH pixels, for presenting and for tests.
 const uint32_t* rt_shown_page();
+// Opens the audio device in the background, so that the first sound need not wait for it
+// (the window backend, at its start). A load that comes first waits for the opening.
+void rt_sound_open_early();
 // Waits until a loaded sound's first buffer is queued, and when it was asked to play, until it
 // plays; true when it can play (tests, benchmark).
 bool rt_sound_wait_decoded(int sound);
@@ -50,6 +53,7 @@ struct RtSoundStatus {
     int buffers = 0;         // audio buffers it holds
     long framesQueued = 0;   // frames queued since it last started from its start
     int rate = 0;            // the output rate, frames per second
+    bool devicePaused = false;  // the device mixes nothing: no sound plays
 };
 RtSoundStatus rt_sound_status(int sound);
 // Tests: while a list is given, the samples of every buffer queued to a source are added to it,
@@ -67,7 +71,7 @@ struct RtDrawCall {
     bool printed;      // a string printed, else a picture put
     int x, y;
     int32_t pic;       // the picture's handle
-    int w, h;          // its source rectangle (0,0)-(w,h)
+    int lastX, lastY;  // its source rectangle (0,0)-(lastX,lastY)
     std::string text;  // the string printed
     uint32_t colour;   // its colour
 };

@@ -57,10 +57,11 @@ uint32_t* rt_drawing_page();     // kScreenW*kScreenH pixels, row-major
 // Loads a picture by its exact game name (format told by content). Returns a handle >= 1, or
 // -1 when it cannot be loaded; a failed load reports nothing.
 int32_t rt_load_image(std::string_view name);
-// Copies the source rectangle (0,0)-(w,h), both corners included, to (x,y) on the drawing
-// page, clipped to the page and to the picture, blended by the picture's alpha.
-// Handle 0 draws nothing; handle -1 (a failed load) reports "Invalid handle".
-void rt_put_image(int x, int y, int32_t pic, int w, int h, RtLoc where = RtLoc::current());
+// Copies the source rectangle from (0,0) to the source's last column and row (lastX,lastY),
+// both included, to (x,y) on the drawing page, clipped to the page and to the picture,
+// blended by the picture's alpha. Handle 0 draws nothing; handle -1 (a failed load) reports
+// "Invalid handle".
+void rt_put_image(int x, int y, int32_t pic, int lastX, int lastY, RtLoc where = RtLoc::current());
 // Fills (x1,y1)-(x2,y2), corners included (in either order), clipped to the page: alpha
 // 255 replaces, lower alpha blends, alpha 0 changes nothing.
 void rt_fill_rect(int x1, int y1, int x2, int y2, uint32_t argb);

@@ -1,12 +1,15 @@
-// Sound playback through OpenAL: one device and context opened at the first load, one source
-// per sound. One sound thread decodes each playing sound a few buffers ahead of its source and
-// queues them, so a long tune holds under a second of samples instead of the whole tune, and
-// its first note waits for one buffer, not for the whole file. A sound that has played to its
+// Sound playback through OpenAL: one device and context, one source per sound. The sound thread
+// opens the device when the window starts (or at the first load), so the ending's first note
+// does not wait for it; the device is paused while nothing plays, so it costs no processor.
+// The same thread decodes each playing sound a few buffers ahead of its source and queues
+// them, so a long tune holds under a second of samples instead of the whole tune, and its
+// first note waits for one buffer, not for the whole file. A sound that has played to its
 // end holds no buffers and no decoder until it is played again.
 #include "platform/backend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,9 +54,13 @@ struct Audio {
     std::condition_variable work;     // wakes the sound thread
     std::condition_variable changed;  // wakes whoever waits on a sound
     bool pending = false;             // a request waits for the sound thread
-    bool tried = false;
+    bool started = false;             // the sound thread runs
+    bool opened = false;              // its opening of the device is over, with or without one
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    LPALCDEVICEPAUSESOFT pause = nullptr;  // null when the library cannot pause a device
+    LPALCDEVICERESUMESOFT resume = nullptr;
+    bool paused = false;
     int rate = 44100;
     std::vector<std::shared_ptr<Sound>> sounds;  // handle h is sounds[h - 1]
     std::vector<int16_t>* noted = nullptr;
@@ -66,10 +73,26 @@ Audio& audio() {
 
 void sound_thread();
 
-// Opens the device once and starts the sound thread; false when there is no device.
+// Starts the sound thread once, which opens the device; the caller holds the audio lock.
+void start_audio(Audio& a) {
+    if (a.started) return;
+    a.started = true;
+    std::thread(sound_thread).detach();
+}
+
+// Pauses or resumes the device's mixing, where the library can.
+void set_paused(Audio& a, bool paused) {
+    if (!a.pause || !a.resume || a.paused == paused) return;
+    if (paused)
+        a.pause(a.device);
+    else
+        a.resume(a.device);
+    a.paused = paused;
+}
+
+// Opens the device and its context, paused; false when there is no device. Only the sound
+// thread calls it, before anyone may read what it sets.
 bool open_device(Audio& a) {
-    if (a.tried) return a.context != nullptr;
-    a.tried = true;
     a.device = alcOpenDevice(nullptr);
     if (!a.device) return false;
     // No effect sends: the game uses no effects, and each would cost every voice memory.
@@ -85,7 +108,13 @@ bool open_device(Audio& a) {
     ALCint freq = 0;
     alcGetIntegerv(a.device, ALC_FREQUENCY, 1, &freq);
     a.rate = freq > 0 ? freq : 44100;
-    std::thread(sound_thread).detach();
+    if (alcIsExtensionPresent(a.device, "ALC_SOFT_pause_device")) {
+        a.pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
+            alcGetProcAddress(a.device, "alcDevicePauseSOFT"));
+        a.resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+            alcGetProcAddress(a.device, "alcDeviceResumeSOFT"));
+    }
+    set_paused(a, true);  // until the first play
     return true;
 }
 
@@ -178,6 +207,7 @@ bool serve(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk, std::vector<int
     }
     if (s.startWanted) {
         if (s.fresh || start(a, s, lk, piece)) {  // again from its start
+            set_paused(a, false);
             alSourcePlay(s.source);
             s.fresh = false;
         }
@@ -200,20 +230,26 @@ bool serve(Audio& a, Sound& s, std::unique_lock<std::mutex>& lk, std::vector<int
         release(s);
         return false;
     }
+    set_paused(a, false);
     alSourcePlay(s.source);  // the queue ran dry before a refill: go on after the gap
     return true;
 }
 
 void sound_thread() {
     Audio& a = audio();
+    const bool device = open_device(a);
     std::vector<int16_t> piece;
     std::unique_lock lk(a.m);
+    a.opened = true;
+    a.changed.notify_all();
+    if (!device) return;  // silent: every load gives -1
     for (;;) {
         bool streaming = false;
         for (size_t i = 0; i < a.sounds.size(); ++i) {
             std::shared_ptr<Sound> s = a.sounds[i];  // the list may grow while unlocked
             streaming |= serve(a, *s, lk, piece);
         }
+        if (!streaming) set_paused(a, true);  // nothing plays
         a.changed.notify_all();
         if (streaming)
             a.work.wait_for(lk, kRefillEvery, [&] { return a.pending; });
@@ -245,8 +281,10 @@ int rt_sound_load(std::string_view name) {
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(path.c_str(), R_OK) != 0)
         return -1;
     Audio& a = audio();
-    std::lock_guard lk(a.m);
-    if (!open_device(a)) return -1;
+    std::unique_lock lk(a.m);
+    start_audio(a);
+    a.changed.wait(lk, [&] { return a.opened; });  // an opening begun early is waited for
+    if (!a.context) return -1;
 
     auto sound = std::make_shared<Sound>();
     sound->path = path;
@@ -301,7 +339,14 @@ RtSoundStatus rt_sound_status(int handle) {
     status.buffers = int(sound->buffers.size());
     status.framesQueued = sound->framesQueued;
     status.rate = a.rate;
+    status.devicePaused = a.paused;
     return status;
+}
+
+void rt_sound_open_early() {
+    Audio& a = audio();
+    std::lock_guard lk(a.m);
+    start_audio(a);
 }
 
 void rt_note_sound_buffers(std::vector<int16_t>* samples) {

@@ -92,25 +92,26 @@ uint32_t rt_make_color_rgb(int r, int g, int b) { return rt_make_color_rgba(r, g
 
 void rt_print_string(int x, int y, std::string_view text) {
     rt_internal::note_print(x, y, text, g_textColour);
-    rt_internal::print_on(rt_drawing_page(), x, y, text, g_textColour);
+    rt_internal::list_text(x, y, text, g_textColour);
 }
 
-void rt_internal::print_on(uint32_t* page, int x, int y, std::string_view text, uint32_t argb) {
+void rt_internal::print_on(uint32_t* page, int x, int y, std::string_view text, uint32_t argb,
+                           const PageArea& clip) {
     const Font& f = font();
-    if (!f.glyphs || y >= kScreenH || y + kGlyphH <= 0) return;
+    if (!f.glyphs || y > clip.y2 || y + kGlyphH <= clip.y1) return;
     for (size_t i = 0; i < text.size(); ++i) {
         long gx = x + 8L * static_cast<long>(i);
-        if (gx >= kScreenW) break;
-        if (gx + kGlyphW <= 0) continue;
+        if (gx > clip.x2) break;
+        if (gx + kGlyphW <= clip.x1) continue;
         int g = f.forByte[static_cast<unsigned char>(text[i])];
         if (g < 0) continue;
         const unsigned char* rows = f.glyphs + static_cast<size_t>(g) * kGlyphH;
         for (int r = 0; r < kGlyphH; ++r) {
             int py = y + r;
-            if (py < 0 || py >= kScreenH || rows[r] == 0) continue;
+            if (py < clip.y1 || py > clip.y2 || rows[r] == 0) continue;
             for (int c = 0; c < kGlyphW; ++c) {
                 long px = gx + c;
-                if (px < 0 || px >= kScreenW || !(rows[r] & (0x80 >> c))) continue;
+                if (px < clip.x1 || px > clip.x2 || !(rows[r] & (0x80 >> c))) continue;
                 put_text_pixel(page + py * kScreenW + px, argb);
             }
         }

@@ -65,6 +65,9 @@ struct Region {
         x2 = std::max(x2, ax2);
         y2 = std::max(y2, ay2);
     }
+    void add(const Region& r) {
+        if (!r.empty()) add(r.x1, r.y1, r.x2, r.y2);
+    }
     int width() const { return x2 - x1 + 1; }
     int height() const { return y2 - y1 + 1; }
 };
@@ -140,6 +143,17 @@ using CopySubBufferFn = void (*)(Display*, GLXDrawable, int, int, int, int);
 CopySubBufferFn gCopySubBuffer = nullptr;
 Display* gDisplay = nullptr;
 GLXDrawable gDrawable = 0;
+// With software GL, copying part of the back buffer is itself a put of an image to the window,
+// followed by a wait for the X server. The window thread then puts the changed part of the
+// page itself, on the same connection (so in order with what GL draws), without the wait, and
+// brings the texture up to date only when the whole window is drawn.
+struct DirectPut {
+    decltype(&XPutImage) put = nullptr;
+    decltype(&XFlush) flush = nullptr;
+    GC gc = nullptr;
+    XImage* image = nullptr;  // describes gShown
+} gDirect;
+Region gStale;  // what changed in gShown since the texture last took it
 bool gDrawn = false;  // the window has been drawn whole once
 int gPointerX = 0, gPointerY = 0;
 bool gButton1 = false, gButton2 = false;
@@ -247,6 +261,7 @@ void draw_page() {
 }
 
 void on_display() {
+    upload(std::exchange(gStale, Region{}));
     if (gWindowW != kScreenW || gWindowH != kScreenH) {  // a window manager that insists on another size
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -262,12 +277,49 @@ void show_part(Region r) {
     r.x2 = std::min(r.x2, gWindowW - 1);
     r.y2 = std::min(r.y2, gWindowH - 1);
     if (r.empty()) return;
+    if (gDirect.image) {
+        gDirect.put(gDisplay, gDrawable, gDirect.gc, gDirect.image, r.x1, r.y1, r.x1, r.y1, unsigned(r.width()),
+                    unsigned(r.height()));
+        gDirect.flush(gDisplay);
+        return;
+    }
+    upload(std::exchange(gStale, Region{}));
     const int y = gWindowH - 1 - r.y2;  // GL counts rows from the bottom
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x1, y, r.width(), r.height());
     draw_page();
     glDisable(GL_SCISSOR_TEST);
     gCopySubBuffer(gDisplay, gDrawable, r.x1, y, r.width(), r.height());
+}
+
+// Only for software GL, and only where the window's pixels are the page's own: 32 bits with
+// red, green and blue in the page's places.
+void set_up_direct_put() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!gDisplay || !gDrawable || !renderer) return;
+    if (!std::strstr(renderer, "llvmpipe") && !std::strstr(renderer, "softpipe") &&
+        !std::strstr(renderer, "Software Rasterizer"))
+        return;
+    // Xlib comes with GLUT; looked up so the program needs no link of its own to it.
+    auto look = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    auto attributes = reinterpret_cast<decltype(&XGetWindowAttributes)>(look("XGetWindowAttributes"));
+    auto create_image = reinterpret_cast<decltype(&XCreateImage)>(look("XCreateImage"));
+    auto create_gc = reinterpret_cast<decltype(&XCreateGC)>(look("XCreateGC"));
+    DirectPut d;
+    d.put = reinterpret_cast<decltype(&XPutImage)>(look("XPutImage"));
+    d.flush = reinterpret_cast<decltype(&XFlush)>(look("XFlush"));
+    if (!attributes || !create_image || !create_gc || !d.put || !d.flush) return;
+    XWindowAttributes wa{};
+    if (!attributes(gDisplay, gDrawable, &wa) || !wa.visual || wa.depth < 24) return;
+    const Visual& v = *wa.visual;
+    if (v.red_mask != 0xFF0000 || v.green_mask != 0xFF00 || v.blue_mask != 0xFF) return;
+    d.image = create_image(gDisplay, wa.visual, unsigned(wa.depth), ZPixmap, 0,
+                           reinterpret_cast<char*>(gShown.data()), kScreenW, kScreenH, 32, kScreenW * 4);
+    if (!d.image) return;
+    if (d.image->bits_per_pixel != 32) return;  // never destroyed: its data is gShown
+    d.image->byte_order = LSBFirst;             // the page's words as they lie in memory
+    d.gc = create_gc(gDisplay, gDrawable, 0, nullptr);
+    if (d.gc) gDirect = d;
 }
 
 // Makes the page texture and finds out whether part of the window can be redrawn alone.
@@ -302,6 +354,7 @@ void set_up_drawing() {
     const char* names = gDisplay && gDrawable ? extensions(gDisplay, DefaultScreen(gDisplay)) : nullptr;
     if (names && std::strstr(names, "GLX_MESA_copy_sub_buffer"))
         gCopySubBuffer = reinterpret_cast<CopySubBufferFn>(glutGetProcAddress("glXCopySubBufferMESA"));
+    set_up_direct_put();
 }
 
 void on_reshape(int w, int h) {
@@ -438,9 +491,10 @@ bool take_handover() {
         }
     }
     if (captionNew) glutSetWindowTitle(caption.c_str());
-    upload(changed);
+    gStale.add(changed);
     // The report lies over the page, so a change under it redraws the whole window.
-    if (!changed.empty() && (gReport.visible || !gCopySubBuffer || !gDrawn)) redraw = true;
+    const bool partsAlone = gDirect.image || gCopySubBuffer;
+    if (!changed.empty() && (gReport.visible || !partsAlone || !gDrawn)) redraw = true;
     if (redraw) glutPostRedisplay();
     else if (!changed.empty()) show_part(changed);
     return redraw;
@@ -576,6 +630,7 @@ private:
 void rt_run_window(void (*game)()) {
     auto* backend = new GlutBackend;  // lives until the process ends
     rt_install_backend(backend);
+    rt_sound_open_early();  // in the background: the ending's first note need not wait for it
 
     // Software GL (llvmpipe) wakes a rasterizer thread per core for every draw; for the small
     // parts the window redraws up to 120 times a second that costs far more than drawing them

@@ -1,14 +1,12 @@
-// The victory ending: the closing talk and messages over the map, a fade to black, the
-// music, and the wide closing picture scrolled across the screen; then back to the start.
-#include "flow/steps.h"
+// The victory ending's screens: the closing talk and messages over the map, a fade to black,
+// the music, the wide closing picture scrolled across the screen, and its fade to black.
 #include "interface/interface.h"
 #include "state/routines.h"
 #include "state/state.h"
 
 namespace {
 
-constexpr int kTenShuW = 6885;  // source rectangle (0,0)-(6885,461)
-constexpr int kTenShuH = 461;
+constexpr Size kTenShu{6886, 462};
 constexpr int kTenShuY = 69;
 constexpr int kTenShuRestX = -6085;  // columns 6085-6884 fill the screen
 // One pixel per 0.0321 s: on a clock of whole milliseconds, a step once 33 have passed.
@@ -45,7 +43,7 @@ void DrawTalkPartners() {
     }
 }
 
-void PutTenShu() { rt_put_image(G.TenShuX, kTenShuY, G.PicTenShu, kTenShuW, kTenShuH); }
+void PutTenShu() { ui::Put(G.TenShuX, kTenShuY, G.PicTenShu, kTenShu); }
 
 }  // namespace
 
@@ -85,22 +83,10 @@ void PlayEnding() {
     ++G.TenShuX;
 }
 
-void EndingStep() {
-    Pause150ms();
-    DrawMap();
-    rt_screen_copy();
-    Pause1500ms();
-    PlayEnding();
-    for (;;) {
-        PollMouse();
-        if (rt_mouse_button(1) || rt_mouse_button(2)) break;
-        rt_idle(0.001);  // nothing is drawn while the closing picture waits for a button
-    }
+void FadeOutEnding() {
     for (G.BlinkAlpha = 0; G.BlinkAlpha <= 255; ++G.BlinkAlpha) {
         PutTenShu();
         rt_fill_rect(0, 0, 799, 599, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
         rt_screen_copy();
     }
-    Pause1500ms();
-    NextStep = Step::StartMenu;
 }

@@ -2,7 +2,6 @@
 #include <map>
 #include <string>
 
-#include "setup/setup.h"
 #include "state/fields.h"
 #include "state/routines.h"
 #include "state/state.h"
@@ -25,7 +24,7 @@ Pic LoadEraPic(const std::string& name) {
 
 void LoadEraNamePics() {
     for (int c = 1; c <= 3; ++c)
-        for (int g = 1; g <= 110; ++g)
+        for (int g = 1; g <= kGeShaPictures; ++g)
             G.PicGsName[c][g] = LoadEraPic("Pics\\Chars\\GS-names\\time" + rt_str_integer(G.Era) +
                                            "\\color" + rt_str_integer(c) + "\\GS" +
                                            rt_str_integer(g) + ".png");
@@ -78,7 +77,7 @@ void LoadEraData() {
 }
 
 void ReloadGeShaPics() {
-    for (int g = 1; g <= 110; ++g)
+    for (int g = 1; g <= kGeShaPictures; ++g)
         if (g != 100) G.PicFace[g] = LoadEraPic("Pics\\Faces\\Face" + rt_str_integer(g));
     LoadEraNamePics();
     LoadEraFace();

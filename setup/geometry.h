@@ -15,8 +15,13 @@ inline constexpr Rect kBeginWin{316, 255, 483, 344};
 inline constexpr Rect kNewGameItem{340, 279, 458, 299};
 inline constexpr Rect kLoadGameItem{340, 300, 458, 320};
 
-// The era choice: four buttons down the left, each lit by its own picture. Era 1's picture
-// sits one row below the top of its button.
+// The era choice over its backdrop: four buttons down the left, each lit by its own picture
+// as wide as the button, and the chosen era's story. Era 1's picture sits one row below the
+// top of its button.
+inline constexpr Rect kStorySelect{0, 0, 799, 464};
+inline constexpr int kEraPictureH = 49;
+inline constexpr int kStoryX = 256, kStoryY = 68;
+inline constexpr Size kStory[5] = {{0, 0}, {415, 175}, {422, 135}, {472, 215}, {493, 195}};
 struct EraButton {
     Rect area;
     int pictureY;

@@ -8,7 +8,7 @@
 namespace {
 
 void DrawSlotWindow(Pic window) {
-    rt_set_color(rt_make_color_rgb(255, 255, 255));
+    ui::SetWhiteText();
     ui::PutIn(geo::kSlotWin, window);
     constexpr geo::SlotColumns col = geo::kSlotCols;
     for (int k = 1; k <= kSlots; ++k) {
@@ -20,16 +20,16 @@ void DrawSlotWindow(Pic window) {
             continue;
         }
         ui::PutIn(row, G.PicUsed);
-        rt_print_string(col.year, t, rt_str_integer(s.Year));
-        rt_print_string(col.month, t, rt_str_integer(s.Month));
+        ui::PrintInt(col.year, t, s.Year);
+        ui::PrintInt(col.month, t, s.Month);
         // A hand-edited head may name no kingdom at all; it would raise a report in every
         // frame, so such a slot shows its numbers without flag and name.
         if (s.Kingdom >= 0 && s.Kingdom <= kKingdoms) {
-            rt_put_image(col.flag, t, G.PicFlag[s.Kingdom], 28, 15);
-            rt_put_image(col.kingdom, t, G.PicBelongTo[1][s.Kingdom], 64, 14);
+            ui::PutFlag(col.flag, t, s.Kingdom);
+            ui::PutBelongTo(col.kingdom, t, 1, s.Kingdom);
         }
-        rt_print_string(col.cities, t, rt_str_integer(s.CityCount));
-        rt_print_string(col.gesha, t, rt_str_integer(s.GeShaCount));
+        ui::PrintInt(col.cities, t, s.CityCount);
+        ui::PrintInt(col.gesha, t, s.GeShaCount);
     }
 }
 

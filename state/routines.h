@@ -8,7 +8,10 @@ void RefreshMainScreen();
 void Pause100ms();
 void Pause150ms();
 void Pause1500ms();
-void DrawMap();
+void DrawMapBase();       // background, map and owners' flags
+void DrawMap();           // the base with the player's king and ally marks
+void DrawMapScreen();     // the map with the kingdom panel and the season bar
+void DrawContestScene();  // the war screen with both fighters' panels and figures
 void DrawKingAndAllyMarks();
 void DrawCityHover();
 void DrawKingdomPanel();
@@ -29,6 +32,7 @@ void FadeInScreen();
 
 // ---- game set-up, data and ending (setup/) ----
 void LoadEraData();
+void ReloadGeShaPics();  // the era's faces (face 100 too) and name pictures, after a load
 void DrawTitleScreen();
 void DrawBeginScreen();
 void DrawStorySelect();
@@ -36,7 +40,8 @@ void DrawEraMap();
 void DrawSelectTheKingWin();
 void DrawSaveWin();
 void DrawLoadWin();
-void PlayEnding();
+void PlayEnding();     // the closing talk, the fade and the closing picture's scroll
+void FadeOutEnding();  // the closing picture fades to black
 
 // ---- game flow (flow/) ----
 void RunGame();

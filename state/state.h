@@ -91,16 +91,23 @@ constexpr int kCities = 64;
 constexpr int kGeSha = 108;
 constexpr int kKingdoms = 30;
 constexpr int kSlots = 5;
+// Face and name pictures are numbered beyond the GeSha: face 100 is the era's own.
+constexpr int kGeShaPictures = 110;
+
+// Whether a number names an entry of the City, GeSha or Kingdom table (0 names none).
+inline bool IsCity(int c) { return c >= 1 && c <= kCities; }
+inline bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
+inline bool IsKingdom(int k) { return k >= 1 && k <= kKingdoms; }
 
 struct GameState {
     // ---- tables ----
-    Table<CityRecord, 64> City;
-    Table<GeShaRecord, 108> GeSha;
-    Table<KingdomRecord, 30> Kingdom;
-    Table<ListEntry, 108> GeShaList;
-    Table<ListEntry, 64> CityList;
-    Table<ListEntry, 30> KingdomList;
-    Table<SaveSlotSummary, 5> SaveSlotInfo;
+    Table<CityRecord, kCities> City;
+    Table<GeShaRecord, kGeSha> GeSha;
+    Table<KingdomRecord, kKingdoms> Kingdom;
+    Table<ListEntry, kGeSha> GeShaList;
+    Table<ListEntry, kCities> CityList;
+    Table<ListEntry, kKingdoms> KingdomList;
+    Table<SaveSlotSummary, kSlots> SaveSlotInfo;
 
     // ---- screen, scenario and calendar ----
     int32_t ScreenImage;
@@ -126,6 +133,7 @@ struct GameState {
     Real DelayStart;
     Int FadeScreen;  // 1 map screen, 2 start background, 3 title
     Int BlinkAlpha, BlinkDir;
+    Int SaveSlot;  // the slot the save and load windows write or read; never stored
 
     // ---- turn bookkeeping ----
     Int TurnGeShaCount;
@@ -145,7 +153,6 @@ struct GameState {
     Int AllyTarget, AllyProposalRoll;
     Int MeetTarget, MeetingRoll;
     Int LoyaltyGain, LoyaltyLoss;
-    Int ClampDone;
     Int FoundGeSha;
     Int RecruitGeSha, RecruitRoll;
     Int MoveCity;
@@ -222,18 +229,18 @@ struct GameState {
     Pic PicTitle, PicBeginWin, PicTenShu;
 
     // ---- picture handles: arrays ----
-    Table<Pic, 64> PicCityLabel;
+    Table<Pic, kCities> PicCityLabel;
     Table<Pic, 5> PicMark;
-    Table<Pic, 30> PicFlag;
+    Table<Pic, kKingdoms> PicFlag;
     Table<Pic, 4> PicSeason;
-    Table<Table<Pic, 64>, 2> PicCityName;  // [colour 1-2][city]
-    Table<Table<Pic, 30>, 2> PicBelongTo;  // [colour 1-2][kingdom 0-30]
+    Table<Table<Pic, kCities>, 2> PicCityName;    // [colour 1-2][city]
+    Table<Table<Pic, kKingdoms>, 2> PicBelongTo;  // [colour 1-2][kingdom 0-30]
     Table<Table<Pic, 2>, 2> PicID;         // [colour 1-2][rank 0-2]
     Table<Pic, 9> PicSkillName;
     Table<Table<Pic, 1>, 2> PicStudy;      // [colour 1-2][0 lacking, 1 having]
     Table<Pic, 12> PicSkillLabel;
     Table<Table<Pic, 2>, 12> PicCmdButton;  // [button 1-12][state 0-2]
-    Table<Pic, 110> PicFace;
+    Table<Pic, kGeShaPictures> PicFace;
     Table<Pic, 4> PicSysS;
     Table<Pic, 4> PicStory;
     Table<Pic, 4> PicSysMap;
@@ -244,7 +251,7 @@ struct GameState {
     Table<Pic, 6> PicRoleLabel;
     Table<Pic, 100> PicDialog;
     Table<Pic, 100> PicMsgBox;
-    Table<Table<Pic, 110>, 3> PicGsName;  // [colour 0-3][GeSha 0-110]
+    Table<Table<Pic, kGeShaPictures>, 3> PicGsName;  // [colour 0-3][GeSha 0-110]
 };
 
 // The one copy of the game state.

@@ -9,20 +9,11 @@ namespace {
 // below); the attack is then given up as repelled.
 constexpr int kTieCap = 1000;
 
-bool Fit(int g) { return g >= 1 && g <= kGeSha && G.GeSha[g].Hp >= 1; }
-
-Int FitMembers(const Table<Int, 3>& team) {
-    Int n = 0;
-    for (int s = 1; s <= 3; ++s)
-        if (Fit(team[s])) ++n;
-    return n;
-}
-
 // Slots are drawn until one holds a fit member; the caller has made sure one does.
 Int DrawFighter(const Table<Int, 3>& team) {
     for (;;) {
         const int s = RandomFromTo(1, 3);
-        if (Fit(team[s])) return team[s];
+        if (IsFit(team[s])) return team[s];
     }
 }
 
@@ -47,12 +38,6 @@ bool Hurt(int g, int loss) {
     return true;
 }
 
-void Tire(int g) {
-    GeShaRecord& s = G.GeSha[g];
-    s.Fatigue = static_cast<Int>(s.Fatigue + RandomFromTo(1, 5));
-    if (s.Fatigue > 100) s.Fatigue = 100;
-}
-
 // One pairing: a new ability, two fighters drawn, rounds until one of them is out. False when
 // the pair can only tie.
 bool FightPairing() {
@@ -71,23 +56,12 @@ bool FightPairing() {
             out = Hurt(G.AtkFighter, G.DefScore - G.AtkScore);
             if (out) --G.AtkAlive;
         }
-        Tire(G.AtkFighter);
-        Tire(G.DefFighter);
+        GainFatigue(G.AtkFighter);
+        GainFatigue(G.DefFighter);
         if (out) return true;
         ties = G.AtkScore == G.DefScore ? ties + 1 : 0;
         if (ties >= kTieCap) return false;
     }
-}
-
-void FallOfDefender() {
-    FallKingdom(G.DefKingdom);
-    G.MsgBoxId = 75;
-    ShowMsgBox();
-}
-
-void Revive(const Table<Int, 3>& team, int slot) {
-    const int g = team[slot];
-    if (g >= 1 && g <= kGeSha && G.GeSha[g].Hp == 0) G.GeSha[g].Hp = 20;
 }
 
 }  // namespace
@@ -107,15 +81,10 @@ void ResolveBattleAuto() {
     } else if (G.DefAlive == 0) {
         G.MsgBoxId = 45;
         ShowMsgBox();
-        const int c = G.TargetCity;
-        if (c >= 1 && c <= kCities) G.City[c].Owner = G.AtkKingdom;
-        ++G.Kingdom[G.AtkKingdom].CityCount;
-        --G.Kingdom[G.DefKingdom].CityCount;
-        if (G.Kingdom[G.DefKingdom].CityCount == 0) FallOfDefender();
+        if (TakeCity(G.AtkKingdom, G.TargetCity)) {
+            G.MsgBoxId = 75;
+            ShowMsgBox();
+        }
     }
-
-    for (int s = 1; s <= 3; ++s) {
-        Revive(G.AtkTeam, s);
-        Revive(G.DefTeam, s);
-    }
+    ReviveTeams();
 }

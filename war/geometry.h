@@ -10,7 +10,6 @@ namespace geo {
 
 // ---- the war screen -------------------------------------------------------------------------
 
-inline constexpr Rect kWarScreen{0, 0, 799, 599};
 inline constexpr Rect kBattleScene{110, 161, 689, 438};
 
 // A fighter's panel; the defender's is the attacker's moved to the right.
@@ -19,43 +18,58 @@ struct FighterPanel {
     int hpNumberX, hpNumberY, fatigueNumberX, fatigueNumberY;
 };
 
+inline constexpr Size kGauge{64, 10};
 inline constexpr int kDefPanelShift = 446;
 
 inline constexpr FighterPanel kAtkPanel{
-    {53, 45, 298, 182},   // frame, 246x138
-    {131, 63, 159, 78},   // flag, 29x16
-    {162, 63, 226, 77},   // kingdom name, 65x15
-    {144, 95, 258, 109},  // fighter's name, 115x15
-    {71, 87, 134, 166},   // face, 64x80
-    {181, 124, 244, 133}, // health gauge, 64x10
-    {181, 149, 244, 158}, // fatigue gauge, 64x10
-    245, 121, 245, 146,
+    .frame = {53, 45, 298, 182},
+    .flag = At(131, 63, kFlag),
+    .kingdomName = At(162, 63, kKingdomName),
+    .fighterName = At(144, 95, kGsName),
+    .face = At(71, 87, kFace),
+    .hpGauge = At(181, 124, kGauge),
+    .fatigueGauge = At(181, 149, kGauge),
+    .hpNumberX = 245,
+    .hpNumberY = 121,
+    .fatigueNumberX = 245,
+    .fatigueNumberY = 146,
 };
 
 constexpr Rect ShiftRight(const Rect& r, int dx) { return {r.x1 + dx, r.y1, r.x2 + dx, r.y2}; }
 constexpr FighterPanel ShiftRight(const FighterPanel& p, int dx) {
-    return {ShiftRight(p.frame, dx),       ShiftRight(p.flag, dx),         ShiftRight(p.kingdomName, dx),
-            ShiftRight(p.fighterName, dx), ShiftRight(p.face, dx),         ShiftRight(p.hpGauge, dx),
-            ShiftRight(p.fatigueGauge, dx), p.hpNumberX + dx, p.hpNumberY, p.fatigueNumberX + dx,
-            p.fatigueNumberY};
+    return {
+        .frame = ShiftRight(p.frame, dx),
+        .flag = ShiftRight(p.flag, dx),
+        .kingdomName = ShiftRight(p.kingdomName, dx),
+        .fighterName = ShiftRight(p.fighterName, dx),
+        .face = ShiftRight(p.face, dx),
+        .hpGauge = ShiftRight(p.hpGauge, dx),
+        .fatigueGauge = ShiftRight(p.fatigueGauge, dx),
+        .hpNumberX = p.hpNumberX + dx,
+        .hpNumberY = p.hpNumberY,
+        .fatigueNumberX = p.fatigueNumberX + dx,
+        .fatigueNumberY = p.fatigueNumberY,
+    };
 }
 
 inline constexpr FighterPanel kDefPanel = ShiftRight(kAtkPanel, kDefPanelShift);
 
-// The figures (42x50) and their speech balloons (25x29), one pair per side.
-inline constexpr Rect kAtkFigure{386, 322, 427, 371};
-inline constexpr Rect kDefFigure{484, 273, 525, 322};
-inline constexpr Rect kAtkBalloon{387, 298, 411, 326};
-inline constexpr Rect kDefBalloon{485, 249, 509, 277};
+// The figures and their speech balloons, one pair per side.
+inline constexpr Size kFigure{42, 50}, kBalloon{25, 29};
+inline constexpr Rect kAtkFigure = At(386, 322, kFigure);
+inline constexpr Rect kDefFigure = At(484, 273, kFigure);
+inline constexpr Rect kAtkBalloon = At(387, 298, kBalloon);
+inline constexpr Rect kDefBalloon = At(485, 249, kBalloon);
 
 // The action bar, the same in attack and in defence.
 inline constexpr Rect kActBar{277, 441, 522, 554};
 inline constexpr int kSweetZoneY = 497;
-inline constexpr int kSweetZoneW = 18, kSweetZoneH = 8;
+inline constexpr Size kSweetZone{18, 8};
 inline constexpr Rect kSkillButton{460, 485, 496, 505};
 
-// Tooltips: the pointer boxes (the left part of each figure, and four spots beside them) and
-// where each label lies relative to the pointer.
+// Tooltips: the pointer boxes (the left part of each figure, and four spots beside them), where
+// a fighter's name frame and name lie relative to the pointer, and the labels' sizes (the
+// fixed labels lie where every label beside the pointer does).
 inline constexpr Rect kAtkFigureTip{386, 322, 411, 371};
 inline constexpr Rect kDefFigureTip{484, 273, 509, 322};
 inline constexpr Rect kAtkNearSpot{362, 301, 381, 335};
@@ -64,8 +78,8 @@ inline constexpr Rect kAtkFarSpot{320, 322, 339, 356};
 inline constexpr Rect kDefNearSpot{460, 252, 479, 286};
 inline constexpr int kTipFrameDX = 10, kTipFrameDY = 23;  // the name frame
 inline constexpr int kTipNameDX = 12, kTipNameDY = 25;    // the name over it
-inline constexpr int kTipLabelDX = -70, kTipLabelDY = 23; // the fixed labels
-inline constexpr int kLanternLabelW = 148, kDrumLabelW = 163, kTipH = 19;
+inline constexpr int kTipH = 19;
+inline constexpr Size kLantern{148, kTipH}, kDrum{163, kTipH};  // the two fixed labels
 
 // ---- the battle team's lists ----------------------------------------------------------------
 
@@ -93,13 +107,9 @@ struct TeamColumns {
 inline constexpr TeamColumns kTeamCols{.name = 54, .age = 140, .loyalty = 177, .kingDashes = 185, .hp = 214,
                                        .fatigue = 251, .ability1 = 288, .ability2 = 325, .ability3 = 365,
                                        .skill1 = 402, .skillStep = 37};
-inline constexpr int kTeamNameW = 115, kTeamNameH = 15, kSkillIconW = 35, kSkillIconH = 15;
 
 // ---- the attack pickers on the map ----------------------------------------------------------
 
 inline constexpr Rect kPromptBar{0, 579, 799, 599};
-inline constexpr int kCityLabelDX = -70, kCityLabelDY = 23;  // the label beside the pointer
-inline constexpr int kCityLabelW = 148, kCityLabelH = 19;
-inline constexpr int kMarkW = 35, kMarkH = 22;  // a mark, from the city's MarkX, MarkY
 
 }  // namespace geo

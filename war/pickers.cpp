@@ -1,64 +1,21 @@
 // The two map steps of the player's attack: the own city it starts from, then the
 // neighbouring city it strikes. Each call draws one frame and names the city under the
 // pointer that may be chosen (0 for none); the attack command reads the buttons.
+#include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
+#include "state/rules.h"
+#include "war/geometry.h"
 
 namespace {
 
-bool IsCity(int c) { return c >= 1 && c <= kCities; }
-
-// A city may be attacked by the kingdom whose turn it is unless it is that kingdom's own or
-// its ally's; an unowned city always may.
-bool Attackable(int c) {
-    const int tk = G.TurnKingdom;
-    const int ally = G.Kingdom[tk].Ally;
-    const int owner = G.City[c].Owner;
-    return owner != tk && (ally == 0 || owner != ally);
-}
-
-// An own city with at least one neighbour that may be attacked.
-bool QualifiesAsStart(int c) {
-    if (G.City[c].Owner != G.TurnKingdom) return false;
-    for (int j = 1; j <= 6; ++j) {
-        const int m = G.City[c].Neighbour[j];
-        if (IsCity(m) && Attackable(m)) return true;
-    }
-    return false;
-}
-
-Rect HitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.HitX2, c.HitY2}; }
-
-void PutMark(int entry, const CityRecord& c) {
-    war::PutSized(c.MarkX, c.MarkY, G.PicMark[entry], geo::kMarkW, geo::kMarkH);
-}
-
-void PutCityLabel(int c) {
-    war::PutSized(war::MouseXi() + geo::kCityLabelDX, war::MouseYi() + geo::kCityLabelDY, G.PicCityLabel[c],
-                  geo::kCityLabelW, geo::kCityLabelH);
-}
-
 // The map screen of both steps, with the step's prompt along the bottom edge.
 void DrawPickerMap(Pic prompt) {
-    war::DrawMapWithFlags();
+    DrawMapBase();
     DrawSeasonBar();
-    war::PutIn(geo::kPromptBar, prompt);
+    ui::PutIn(geo::kPromptBar, prompt);
 }
 
 }  // namespace
-
-namespace war {
-
-void DrawMapWithFlags() {
-    ui::Put(0, 0, G.PicBGInGame, 799, 599);
-    ui::Put(13, 112, G.PicBigMap, 773, 375);
-    for (int c = 1; c <= kCities; ++c) {
-        const CityRecord& city = G.City[c];
-        if (city.Owner != 0) ui::Put(city.FlagX, city.FlagY, G.PicFlag[city.Owner], 28, 15);
-    }
-}
-
-}  // namespace war
 
 // Several cities under the pointer each get their label and, when they qualify, their mark;
 // the highest-numbered qualifying one becomes the start city.
@@ -68,10 +25,10 @@ void PickStartPoint() {
     DrawPickerMap(G.PicStartPointMsg);
     for (int c = 1; c <= kCities; ++c) {
         const CityRecord& city = G.City[c];
-        if (!MouseIn(HitBox(city))) continue;
-        PutCityLabel(c);
-        if (QualifiesAsStart(c)) {
-            PutMark(1, city);
+        if (!MouseIn(geo::CityHitBox(city))) continue;
+        ui::PutCityLabel(c);
+        if (MayAttackFrom(G.TurnKingdom, c)) {
+            ui::PutMark(city, 1);
             G.StartCity = static_cast<Int>(c);
         }
     }
@@ -89,18 +46,18 @@ void PickAtkPoint() {
     const int tk = G.TurnKingdom;
     const int ally = G.Kingdom[tk].Ally;
     if (started) {
-        PutMark(4, start);
+        ui::PutMark(start, 4);
         for (int j = 1; j <= 6; ++j) {
             const int n = start.Neighbour[j];
             if (!IsCity(n) || G.City[n].Owner == tk) continue;
-            PutMark(ally != 0 && G.City[n].Owner == ally ? 3 : 2, G.City[n]);
+            ui::PutMark(G.City[n], ally != 0 && G.City[n].Owner == ally ? 3 : 2);
         }
     }
 
     for (int c = 1; c <= kCities; ++c) {
-        if (!MouseIn(HitBox(G.City[c]))) continue;
-        PutCityLabel(c);
+        if (!MouseIn(geo::CityHitBox(G.City[c]))) continue;
+        ui::PutCityLabel(c);
         for (int j = 1; j <= 6 && started; ++j)
-            if (start.Neighbour[j] == c && Attackable(c)) G.TargetCity = static_cast<Int>(c);
+            if (start.Neighbour[j] == c && MayAttack(tk, c)) G.TargetCity = static_cast<Int>(c);
     }
 }

@@ -3,20 +3,19 @@
 // row of a team member: name, age, loyalty, health, fatigue, three abilities and the nine
 // contest-skill icons. Picked rows are pink; the text colour is white again whenever a window
 // returns.
+#include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
+#include "state/rules.h"
+#include "war/geometry.h"
 
 namespace {
-
-bool IsGeSha(int g) { return g >= 1 && g <= kGeSha; }
-bool Fit(int g) { return IsGeSha(g) && G.GeSha[g].Hp >= 1; }
 
 // One team member's row with its top at y, in the text colour set now and the name and icon
 // pictures of colour set `set`. The player's king shows two dashes for her loyalty.
 void DrawTeamRow(int g, int y, int set) {
     const geo::TeamColumns& c = geo::kTeamCols;
     const GeShaRecord& s = G.GeSha[g];
-    war::PutSized(c.name, y, G.PicGsName[set][g], geo::kTeamNameW, geo::kTeamNameH);
+    ui::PutGsName(c.name, y, set, g);
     ui::PrintInt(c.age, y, s.Age);
     if (g != G.PlayerKing) ui::PrintInt(c.loyalty, y, s.Loyalty);
     if (g == G.PlayerKing) rt_print_string(c.kingDashes, y, "--");
@@ -25,12 +24,8 @@ void DrawTeamRow(int g, int y, int set) {
     ui::PrintReal(c.ability1, y, s.Ability[1]);
     ui::PrintReal(c.ability2, y, s.Ability[2]);
     ui::PrintReal(c.ability3, y, s.Ability[3]);
-    for (int k = 1; k <= 9; ++k) {
-        // Only a flag of 1 shows the skill as had; the icon table holds 0 and 1.
-        const int had = s.Skill[k] == 1 ? 1 : 0;
-        war::PutSized(c.skill1 + c.skillStep * (k - 1), y, G.PicStudy[set][had], geo::kSkillIconW,
-                      geo::kSkillIconH);
-    }
+    for (int k = 1; k <= 9; ++k)
+        ui::PutSkillIcon(c.skill1 + c.skillStep * (k - 1), y, set, s.Skill[k]);
 }
 
 void DrawTeamWindow(const ui::ListWindow& w) {
@@ -38,11 +33,11 @@ void DrawTeamWindow(const ui::ListWindow& w) {
         const ListEntry& row = G.GeShaList[q];
         if (!IsGeSha(row.Id)) return;
         const bool picked = row.Picked == 1;
-        if (picked) ui::SetPink();
-        else ui::SetWhite();
+        if (picked) ui::SetPinkText();
+        else ui::SetWhiteText();
         DrawTeamRow(row.Id, y, picked ? 2 : 1);
     });
-    ui::SetWhite();
+    ui::SetWhiteText();
 }
 
 // The rows are the fit members ShownTeam holds, packed; ListSel is the row under the pointer.
@@ -51,10 +46,10 @@ void DrawFighterList(const Table<Int, 3>& team) {
     DrawWarScreen();
     G.ListCount = 0;
     for (int s = 1; s <= 3; ++s)
-        if (Fit(team[s])) ++G.ListCount;
+        if (IsFit(team[s])) ++G.ListCount;
     ui::DrawList(geo::kFighterListWin, G.ShownTeam.kHi, [](int q, int y) {
-        if (!Fit(G.ShownTeam[q])) return;
-        war::SetWhiteText();
+        if (!IsFit(G.ShownTeam[q])) return;
+        ui::SetWhiteText();
         DrawTeamRow(G.ShownTeam[q], y, 1);
     });
 }
@@ -64,7 +59,7 @@ void DrawFighterList(const Table<Int, 3>& team) {
 // The bare map behind it: no kingdom panel, no command buttons and no marks.
 void DrawAttackTeamWin() {
     PollMouse();
-    war::DrawMapWithFlags();
+    DrawMapBase();
     DrawSeasonBar();
     DrawTeamWindow(geo::kAttackTeamWin);
 }

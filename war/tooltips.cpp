@@ -1,23 +1,25 @@
 // Labels beside the pointer on the war screen while the fight icon runs: a fighter's name in
 // a frame chosen by her role while the pointer rests on her figure, and two fixed labels on
 // four spots beside the figures.
+#include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
+#include "war/geometry.h"
 
 namespace {
 
 // Roles 2 to 5 have a frame 16 * role + 3 pixels wide; any other role shows the name alone.
 void DrawFighterTip(int g) {
-    const int x = war::MouseXi(), y = war::MouseYi();
+    const int x = ui::MouseXi(), y = ui::MouseYi();
     const int role = G.GeSha[g].Role;
+    const Size frame{16 * role + 3, geo::kTipH};
     if (role >= 2 && role <= 5)
-        war::PutSized(x + geo::kTipFrameDX, y + geo::kTipFrameDY, G.PicRoleLabel[role], 16 * role + 3, geo::kTipH);
-    war::PutSized(x + geo::kTipNameDX, y + geo::kTipNameDY, G.PicGsName[3][g], 115, 15);
+        ui::Put(x + geo::kTipFrameDX, y + geo::kTipFrameDY, G.PicRoleLabel[role], frame);
+    ui::PutGsName(x + geo::kTipNameDX, y + geo::kTipNameDY, 3, g);
 }
 
-void DrawFixedTip(int label, int width) {
-    war::PutSized(war::MouseXi() + geo::kTipLabelDX, war::MouseYi() + geo::kTipLabelDY, G.PicRoleLabel[label],
-                  width, geo::kTipH);
+void DrawFixedTip(int label, Size size) {
+    const int x = ui::MouseXi() + geo::kLabelDX, y = ui::MouseYi() + geo::kLabelDY;
+    ui::Put(x, y, G.PicRoleLabel[label], size);
 }
 
 }  // namespace
@@ -26,6 +28,6 @@ void DrawFixedTip(int label, int width) {
 void DrawWarTooltips() {
     if (MouseIn(geo::kAtkFigureTip)) DrawFighterTip(G.AtkFighter);
     if (MouseIn(geo::kDefFigureTip)) DrawFighterTip(G.DefFighter);
-    if (MouseIn(geo::kAtkNearSpot) || MouseIn(geo::kDefFarSpot)) DrawFixedTip(1, geo::kLanternLabelW);
-    if (MouseIn(geo::kAtkFarSpot) || MouseIn(geo::kDefNearSpot)) DrawFixedTip(6, geo::kDrumLabelW);
+    if (MouseIn(geo::kAtkNearSpot) || MouseIn(geo::kDefFarSpot)) DrawFixedTip(1, geo::kLantern);
+    if (MouseIn(geo::kAtkFarSpot) || MouseIn(geo::kDefNearSpot)) DrawFixedTip(6, geo::kDrum);
 }

@@ -3,53 +3,23 @@
 // with the message of the outcome. No input is read until a message box opens.
 #include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
 
-namespace {
-
-using ui::Dialog;
-using ui::Message;
-
-// The map screen of the transitions: no command buttons and no city label.
-void DrawMapScreen() {
-    DrawMap();
-    DrawKingdomPanel();
-    DrawSeasonBar();
-}
-
-void DrawFrame(void (*screen)(), int level) {
-    screen();
-    rt_fill_rect(0, 0, kScreenW - 1, kScreenH - 1, rt_make_color_rgba(0, 0, 0, level));
-    rt_screen_copy();
-}
-
-// 52 frames each way: the levels 0, 5, ..., 255 end on opaque black, and 255, ..., 0 on the
-// plain screen.
-void FadeOutPass(void (*screen)()) {
-    for (int level = 0; level <= 255; level += 5) DrawFrame(screen, level);
-}
-
-void FadeInPass(void (*screen)()) {
-    for (int level = 255; level >= 0; level -= 5) DrawFrame(screen, level);
-}
-
-}  // namespace
-
+// The map screen of the transitions has no command buttons and no city label.
 void FadeMapToWar() {
-    FadeOutPass(DrawMapScreen);
+    ui::FadeToBlack(DrawMapScreen);
     Pause1500ms();
-    FadeInPass(DrawWarScreen);
+    ui::FadeFromBlack(DrawWarScreen);
     Pause150ms();
-    Message(69);
+    ui::Message(69);
 }
 
 // The target city still carries the defender's flag here: the caller hands it over after.
 // Both outcomes are told when both sides are out.
 void FadeWarToMap() {
-    FadeOutPass(DrawWarScreen);
+    ui::FadeToBlack(DrawWarScreen);
     Pause1500ms();
-    FadeInPass(DrawMapScreen);
+    ui::FadeFromBlack(DrawMapScreen);
     Pause150ms();
-    if (G.DefAlive == 0) Message(45);
-    if (G.AtkAlive == 0) Message(74);
+    if (G.DefAlive == 0) ui::Message(45);
+    if (G.AtkAlive == 0) ui::Message(74);
 }

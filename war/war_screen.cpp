@@ -1,14 +1,15 @@
 // The war screen's base: the hall with the stage, and the two fighters' panels with their
 // kingdoms, names, faces and health and fatigue gauges.
+#include "interface/interface.h"
 #include "state/routines.h"
-#include "war/war_draw.h"
+#include "war/geometry.h"
 
 namespace {
 
 // The gauge shows the first 64 - w of its columns, w = 64 * (100 - v) / 100 without the
 // remainder; a value of 100 or more (and 99) leaves it whole.
 void DrawGauge(const Rect& gauge, Pic full, Int v) {
-    war::PutIn(gauge, full);
+    ui::PutIn(gauge, full);
     if (v >= 100) return;
     const int missing = 100 - v;
     const int w = gauge.Width() * missing / 100;
@@ -16,16 +17,16 @@ void DrawGauge(const Rect& gauge, Pic full, Int v) {
 }
 
 void DrawPanel(const geo::FighterPanel& p, Pic frame, Pic gauge, int kingdom, int fighter) {
-    war::PutIn(p.frame, frame);
-    war::PutIn(p.flag, G.PicFlag[kingdom]);
-    war::PutIn(p.kingdomName, G.PicBelongTo[1][kingdom]);
-    war::PutIn(p.fighterName, G.PicGsName[1][fighter]);
-    war::PutIn(p.face, G.PicFace[fighter]);
+    ui::PutIn(p.frame, frame);
+    ui::PutIn(p.flag, G.PicFlag[kingdom]);
+    ui::PutIn(p.kingdomName, G.PicBelongTo[1][kingdom]);
+    ui::PutIn(p.fighterName, G.PicGsName[1][fighter]);
+    ui::PutIn(p.face, G.PicFace[fighter]);
     const GeShaRecord& g = G.GeSha[fighter];
     DrawGauge(p.hpGauge, gauge, g.Hp);
     DrawGauge(p.fatigueGauge, gauge, g.Fatigue);
     // The messages over the war screen print their numbers in the colour left here.
-    war::SetWhiteText();
+    ui::SetWhiteText();
     ui::PrintInt(p.hpNumberX, p.hpNumberY, g.Hp);
     ui::PrintInt(p.fatigueNumberX, p.fatigueNumberY, g.Fatigue);
 }
@@ -33,8 +34,8 @@ void DrawPanel(const geo::FighterPanel& p, Pic frame, Pic gauge, int kingdom, in
 }  // namespace
 
 void DrawWarScreen() {
-    war::PutIn(geo::kWarScreen, G.PicWarBG);
-    war::PutIn(geo::kBattleScene, G.PicTheBattle);
+    ui::PutIn(geo::kFullScreen, G.PicWarBG);
+    ui::PutIn(geo::kBattleScene, G.PicTheBattle);
 }
 
 void DrawAtkGeShaPanel() {

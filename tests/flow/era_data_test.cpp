@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/flow_test_support.h"
-#include "setup/setup.h"
+#include "state/routines.h"
 #include "support/temp_folder.h"
 
 namespace {

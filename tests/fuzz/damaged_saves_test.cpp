@@ -245,7 +245,7 @@ World& TheWorld() {
         w->started = G;
         w->realSave = PlayAndSaveRealGame(*w);
         // What a clean load of that slot gives.
-        G.LoopI = kRealSlot;
+        G.SaveSlot = kRealSlot;
         ReadSaveFile();
         w->realLoad = StoredValues();
         return w;
@@ -263,7 +263,7 @@ std::string BrokenSave(const std::string& bytes) {
     if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") return "no line end after the last value";
     WriteBytes(TheWorld().game->slot(kCheckSlot), bytes);
     script::clear_errors();
-    G.LoopI = kCheckSlot;
+    G.SaveSlot = kCheckSlot;
     ReadSaveFile();
     if (!script::errors().empty())
         return "report " + std::to_string(script::errors()[0].number) + " at " + script::errors()[0].line;
@@ -595,7 +595,7 @@ TEST(InGameLoad, SlotWithoutPlayerLeadsToStartMenu) {
     script::install(w.game->root().string());
     script::set_frame_limit(2000);
     G = w.started;
-    G.LoopI = kRealSlot;
+    G.SaveSlot = kRealSlot;
     ReadSaveFile();
     G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;
     ASSERT_EQ(RunOnly(Step::TurnFrame), Step::PlayerLoop);

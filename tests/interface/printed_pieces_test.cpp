@@ -113,8 +113,8 @@ protected:
             if (c->printed) {
                 pieces.push_back({"num", c->x - box->x, c->y - box->y});
             } else if (auto k = kinds.find(c->pic); k != kinds.end()) {
-                const bool cutName = c->pic == hName_ && c->w != 114;
-                pieces.push_back({k->second, c->x - box->x, c->y - box->y, cutName ? c->w : 0});
+                const bool cutName = c->pic == hName_ && c->lastX != 114;
+                pieces.push_back({k->second, c->x - box->x, c->y - box->y, cutName ? c->lastX : 0});
             }
         }
         std::sort(pieces.begin(), pieces.end());

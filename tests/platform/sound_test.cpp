@@ -344,6 +344,23 @@ TEST_F(SoundTest, LoadedSoundDecodesInTheBackgroundAndPlays) {
     ASSERT_GE(broken, 1);
     EXPECT_FALSE(rt_sound_wait_decoded(broken));
     rt_sound_play(broken);
+    rt_sound_stop(sound);  // the tests after this one expect silence
+}
+
+// Without an audio device every load is silent, also when the opening was begun early. Run in
+// a fresh process: a device once opened stays open.
+TEST_F(SoundTest, NoDeviceLeavesEverySoundSilent) {
+    const std::string path = write("short.mp3", silent_mp3(32000, false, 21));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "none", 1);  // no such output: the device cannot open
+            rt_sound_open_early();
+            const int sound = rt_sound_load(path);
+            rt_sound_play(sound);
+            std::exit(sound == -1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Waits (without timing anything) until the sound's status satisfies `done`.
@@ -383,6 +400,7 @@ TEST_F(SoundTest, TuneIsQueuedAPieceAtATimeAndStopsEmptyHanded) {
     EXPECT_FALSE(stopped.playing);
     EXPECT_FALSE(stopped.streaming);
     EXPECT_EQ(stopped.buffers, 0);
+    EXPECT_TRUE(stopped.devicePaused);  // nothing else plays
     rt_note_sound_buffers(nullptr);
 
     // What was queued is the whole decode's start, converted to the output rate.
@@ -409,19 +427,25 @@ TEST_F(SoundTest, SoundPlayedToItsEndHoldsNothingUntilPlayedAgain) {
     // 0.75 s. Not 20 frames: converted to 44100, their last frame would fall exactly on an
     // output frame, which the converter gives or not depending on rounding.
     const std::string path = write("short.mp3", silent_mp3(32000, false, 21));
+    rt_sound_open_early();  // as the window does: the load comes while the device opens
     int sound = rt_sound_load(path);
     ASSERT_GE(sound, 1);
     ASSERT_TRUE(rt_sound_wait_decoded(sound));
-    EXPECT_FALSE(rt_sound_status(sound).playing);  // loaded, not asked to play
+    const RtSoundStatus loaded = rt_sound_status(sound);
+    EXPECT_FALSE(loaded.playing);  // loaded, not asked to play
+    EXPECT_TRUE(loaded.devicePaused);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         rt_sound_play(sound);
         ASSERT_TRUE(rt_sound_wait_decoded(sound));
-        EXPECT_TRUE(rt_sound_status(sound).streaming);
+        const RtSoundStatus playing = rt_sound_status(sound);
+        EXPECT_TRUE(playing.streaming);
+        EXPECT_FALSE(playing.devicePaused);
         ASSERT_TRUE(wait_for(sound, [](const RtSoundStatus& s) { return !s.streaming; }));
         RtSoundStatus ended = rt_sound_status(sound);
         EXPECT_FALSE(ended.playing);
         EXPECT_EQ(ended.buffers, 0);
+        EXPECT_TRUE(ended.devicePaused);
         RtDecodedSound whole;
         ASSERT_TRUE(rt_decode_sound_file(path, whole));
         ASSERT_TRUE(rt_resample_sound(whole, ended.rate));

@@ -26,11 +26,11 @@ protected:
     }
 
     void Save(int slot) {
-        G.LoopI = static_cast<Int>(slot);
+        G.SaveSlot = static_cast<Int>(slot);
         WriteSaveFile();
     }
     void Load(int slot) {
-        G.LoopI = static_cast<Int>(slot);
+        G.SaveSlot = static_cast<Int>(slot);
         ReadSaveFile();
     }
 

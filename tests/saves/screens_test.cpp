@@ -128,7 +128,7 @@ TEST_F(ScreensTest, LoadingFromTheStartMenuAtStartUpEqualsLoadingInPlay) {
     G.Kingdom[G.PlayerKingdom].Money = 2.0 / 3.0;
     const auto saved = StoredValues();
     const Int king = G.PlayerKing;
-    G.LoopI = 2;
+    G.SaveSlot = 2;
     WriteSaveFile();
 
     Restart();  // nothing played yet
@@ -152,7 +152,7 @@ TEST_F(ScreensTest, LoadingFromTheStartMenuAtStartUpEqualsLoadingInPlay) {
 // Presses that must do nothing, then Cancel: the window stays until Cancel and loads nothing.
 TEST_F(ScreensTest, LoadWindowIgnoresEmptyRowsAndPressesBesideTheRows) {
     StartPlaying(1);
-    G.LoopI = 1;
+    G.SaveSlot = 1;
     WriteSaveFile();  // slot 1 used, the others empty
     G.Year = 1999;
     ReadSlotHeads();
@@ -246,7 +246,7 @@ TEST_F(ScreensTest, SystemMenuChoicesAndTheRightButton) {
     EXPECT_EQ(RunOnly(Step::SystemMenu), Step::QuitConfirm);
 
     // Load reads the heads as the files are at that moment.
-    G.LoopI = 4;
+    G.SaveSlot = 4;
     WriteSaveFile();
     Press(kItemX, kItemY[3]);
     EXPECT_EQ(RunOnly(Step::SystemMenu), Step::LoadWindowInGame);
@@ -313,7 +313,7 @@ TEST_F(ScreensTest, UsedBarShowsEachFigureInItsColumn) {
 // says the game was loaded.
 TEST_F(ScreensTest, ALoadFadesTheCallersScreenThenSaysLoaded) {
     StartPlaying(2);
-    G.LoopI = 4;
+    G.SaveSlot = 4;
     WriteSaveFile();
     struct Case {
         Step window;
@@ -341,7 +341,7 @@ TEST_F(ScreensTest, ALoadFadesTheCallersScreenThenSaysLoaded) {
 // The slot windows print in white and leave white as the colour for whatever prints next.
 TEST_F(ScreensTest, SlotWindowsPrintInWhiteAndLeaveIt) {
     StartPlaying(1);
-    G.LoopI = 2;
+    G.SaveSlot = 2;
     WriteSaveFile();
     ReadSlotHeads();
     for (void (*draw)() : {DrawSaveWin, DrawLoadWin}) {
@@ -366,7 +366,7 @@ TEST_F(ScreensTest, SlotWindowsPrintInWhiteAndLeaveIt) {
 TEST_F(ScreensTest, SaveWindowPicture) {
     StartPlaying(2);
     for (int k : {1, 4}) {
-        G.LoopI = static_cast<Int>(k);
+        G.SaveSlot = static_cast<Int>(k);
         G.Month = static_cast<Int>(k + 2);
         WriteSaveFile();
     }

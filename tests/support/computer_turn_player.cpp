@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "flow/steps.h"
 #include "platform/scripted.h"
@@ -67,6 +68,7 @@ void ComputerTurnPlayer::Act() {
         acted_ = true;
         const bool yes = options_.roll ? options_.roll(0, 1) == 1
                                        : lastBox_ == 57 ? options_.acceptMeeting : options_.acceptAlliance;
+        Note(yes ? "yes" : "no");
         Press(yes ? kYesX : kNoX, yes ? kYesY : kNoY);
         return;
     }
@@ -82,6 +84,9 @@ void ComputerTurnPlayer::Act() {
             const int picks = std::min<int>({options_.defenders, G.ListCount, 3});
             for (int i = 0; i < picks; ++i) rows.push_back(i);
         }
+        std::string picks = "defenders";
+        for (int i : rows) picks += " row " + std::to_string(i + 1);
+        Note(picks);
         for (int i : rows) {
             const int y = kDefenceRowY + 19 * i;
             queue_.push_back([this, y] { Press(kRowX, y); });
@@ -97,6 +102,7 @@ void ComputerTurnPlayer::Act() {
             for (int s = 1; s <= 3; ++s) shown += G.ShownTeam[s] != 0;
             row = options_.roll(1, std::max(shown, 1));
         }
+        Note("fighter row " + std::to_string(row));
         Press(kRowX, kFighterRowY + 19 * (row - 1));
         return;
     }
@@ -110,6 +116,7 @@ void ComputerTurnPlayer::Act() {
             return;
         }
         acted_ = true;
+        Note("stop at " + std::to_string(G.FightIconX - G.SweetZoneX));
         Press(kStopX, kStopY);
     }
 }

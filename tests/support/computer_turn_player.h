@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -25,6 +26,8 @@ public:
         // and the moment the bar is stopped are then drawn with it instead.
         std::function<int(int, int)> roll;
         int zoneWaits = 10;  // with roll: the percent of rounds that wait for the zone
+        // When set, told every choice made, in words.
+        std::function<void(const std::string&)> note;
     };
 
     ComputerTurnPlayer() = default;
@@ -46,6 +49,9 @@ public:
 
 private:
     void Press(int x, int y);
+    void Note(const std::string& what) const {
+        if (options_.note) options_.note(what);
+    }
     bool InComputerTurn() const;
     void Act();
 

@@ -68,17 +68,21 @@ WholeGamePlayer::WholeGamePlayer(const WholeGameOptions& options)
           o.roll = [this](int a, int b) { return Roll(a, b); };
           // How good a hand at the action bar this player is, for the whole game.
           o.zoneWaits = Roll(5, 95);
+          o.note = options_.note;
           return o;
       }()) {}
 
 void WholeGamePlayer::Press(const Target& t) {
+    if (!t.what.empty() && options_.note) options_.note(t.what);
     script::mouse(t.x, t.y, !t.right, t.right);
     pressed_ = t;
     releasePending_ = true;
 }
 
-void WholeGamePlayer::PressIn(const Rect& r) { Press({Roll(r.x1, r.x2), Roll(r.y1, r.y2)}); }
-void WholeGamePlayer::PressMiddle(const Rect& r) { Press({MidX(r), MidY(r)}); }
+void WholeGamePlayer::PressIn(const Rect& r, const std::string& what) {
+    Press({Roll(r.x1, r.x2), Roll(r.y1, r.y2), false, what});
+}
+void WholeGamePlayer::PressMiddle(const Rect& r, const std::string& what) { Press({MidX(r), MidY(r), false, what}); }
 
 int WholeGamePlayer::Box() const {
     return G.DialogId != 0 ? G.DialogId : G.MsgBoxId != 0 ? 1000 + G.MsgBoxId : 0;
@@ -106,6 +110,7 @@ void WholeGamePlayer::Finish(WholeGameReport::End end) {
 }
 
 void WholeGamePlayer::Frame() {
+    if (options_.eachFrame) options_.eachFrame();
     const int step = static_cast<int>(CurrentStep);
     if (step >= 0 && step < 32) ++report_.framesInStep[step];
     if (Box() != 0) ++report_.framesWithBox;
@@ -183,10 +188,10 @@ void WholeGamePlayer::Decide() {
                 if (endingHeld_) script::mouse(400, 300);
                 Finish(won_ ? WholeGameReport::End::Won : WholeGameReport::End::Lost);
             }
-            PressMiddle(geo::kNewGameItem);
+            PressMiddle(geo::kNewGameItem, "new game");
             return;
         case Step::EraChoice:
-            PressMiddle(geo::kEraButtons[std::clamp(options_.era, 1, 4)].area);
+            PressMiddle(geo::kEraButtons[std::clamp(options_.era, 1, 4)].area, "era " + std::to_string(options_.era));
             return;
         case Step::KingdomChoice:
             ChooseKingdom();
@@ -205,17 +210,18 @@ void WholeGamePlayer::Decide() {
                 MainScreen();
             } else if (NextStep == Step::TurnFrame) {
                 // The end-turn question: mostly yes.
-                Press(Chance(90) ? Target{MidX(geo::kYes), MidY(geo::kYes)} : Target{MidX(geo::kNo), MidY(geo::kNo)});
+                Press(Chance(90) ? Target{MidX(geo::kYes), MidY(geo::kYes), false, "end turn yes"}
+                                 : Target{MidX(geo::kNo), MidY(geo::kNo), false, "end turn no"});
             } else {
                 InCommand();
             }
             return;
         case Step::SystemMenu:
             if (sysItem_ == 0) {
-                Press({MidX(geo::SysMenuItem(1)), MidY(geo::SysMenuItem(1)), true});  // the right button leaves the menu
+                Press({MidX(geo::SysMenuItem(1)), MidY(geo::SysMenuItem(1)), true, "leave menu"});  // the right button leaves the menu
                 return;
             }
-            PressMiddle(geo::SysMenuItem(sysItem_));
+            PressMiddle(geo::SysMenuItem(sysItem_), sysItem_ == 2 ? "menu save" : "menu load");
             sysItem_ = 0;
             return;
         case Step::SaveWindow:
@@ -223,10 +229,11 @@ void WholeGamePlayer::Decide() {
             if (windowActed_) return;
             windowActed_ = true;
             if (Chance(10)) {
-                PressMiddle(geo::kSlotCancel);
+                PressMiddle(geo::kSlotCancel, "cancel");
             } else {
                 ++report_.saves;
-                PressMiddle(geo::SlotRow(1 + Roll(0, 4)));
+                const int slot = 1 + Roll(0, 4);
+                PressMiddle(geo::SlotRow(slot), "save slot " + std::to_string(slot));
             }
             return;
         case Step::LoadWindowInGame: {
@@ -236,17 +243,18 @@ void WholeGamePlayer::Decide() {
             for (int k = 1; k <= 5; ++k)
                 if (G.SaveSlotInfo[k].Year != 0) used.push_back(k);
             if (used.empty() || Chance(10)) {
-                PressMiddle(geo::kSlotCancel);
+                PressMiddle(geo::kSlotCancel, "cancel");
             } else {
                 ++report_.loads;
-                PressMiddle(geo::SlotRow(used[Roll(0, static_cast<int>(used.size()) - 1)]));
+                const int slot = used[Roll(0, static_cast<int>(used.size()) - 1)];
+                PressMiddle(geo::SlotRow(slot), "load slot " + std::to_string(slot));
             }
             return;
         }
         case Step::InfoMenu:
         case Step::QuitConfirm:
             // Never asked for; leave at once.
-            Press({MidX(geo::kNo), MidY(geo::kNo), CurrentStep == Step::InfoMenu});
+            Press({MidX(geo::kNo), MidY(geo::kNo), CurrentStep == Step::InfoMenu, "leave"});
             return;
         default:
             return;
@@ -255,17 +263,17 @@ void WholeGamePlayer::Decide() {
 
 void WholeGamePlayer::ChooseKingdom() {
     if (G.HoverOn == 0 && G.PlayerKingdom != 0 && kingdomPicked_) {
-        PressMiddle(geo::kYes);
+        PressMiddle(geo::kYes, "yes");
         return;
     }
     if (G.ListCount == 0) return;
     if (kingdomPos_ == 0) kingdomPos_ = Roll(1, G.ListCount);
     if (kingdomPos_ > G.ListLast) {
-        PressMiddle(geo::kKingdomChoiceWin.Down());
+        PressMiddle(geo::kKingdomChoiceWin.Down(), "kingdom down");
         return;
     }
     kingdomPicked_ = true;
-    PressMiddle(geo::kKingdomChoiceWin.Box(kingdomPos_ - G.ListFirst));
+    PressMiddle(geo::kKingdomChoiceWin.Box(kingdomPos_ - G.ListFirst), "kingdom row " + std::to_string(kingdomPos_));
 }
 
 // The in-game screen of the player's turn: a command, the system menu or the end of the turn.
@@ -278,7 +286,7 @@ void WholeGamePlayer::MainScreen() {
     ++actionsThisTurn_;
     if (Chance(3)) {
         sysItem_ = Chance(60) ? 2 : 3;
-        PressIn(geo::kSysButton);
+        PressIn(geo::kSysButton, "system menu");
         return;
     }
     std::vector<int> usable;
@@ -294,21 +302,22 @@ void WholeGamePlayer::MainScreen() {
         ++report_.commands;
         if (button == 4) ++report_.attacks;
     }
-    PressIn(geo::CmdButton(button));
+    PressIn(geo::CmdButton(button), button == 12 ? "end turn" : "command " + std::to_string(button));
 }
 
 void WholeGamePlayer::AddListTargets(std::vector<Target>& rows, std::vector<Target>& others) const {
     for (const ui::ListWindow* w : CommandWindows(command_)) {
         const int shown = std::min<int>(G.ListCount, 10);
-        for (int k = 0; k < shown; ++k) rows.push_back({MidX(w->Box(k)), MidY(w->Box(k))});
-        others.push_back({MidX(w->cancel), MidY(w->cancel)});
+        for (int k = 0; k < shown; ++k)
+            rows.push_back({MidX(w->Box(k)), MidY(w->Box(k)), false, "row " + std::to_string(k + 1)});
+        others.push_back({MidX(w->cancel), MidY(w->cancel), false, "cancel"});
         if (!Empty(w->confirm)) {
             // Study windows: the confirmation as often as a row.
-            for (int n = 0; n < 3; ++n) rows.push_back({MidX(w->confirm), MidY(w->confirm)});
+            for (int n = 0; n < 3; ++n) rows.push_back({MidX(w->confirm), MidY(w->confirm), false, "confirm"});
         }
         if (w->arrows) {
-            others.push_back({MidX(w->Up()), MidY(w->Up())});
-            others.push_back({MidX(w->Down()), MidY(w->Down())});
+            others.push_back({MidX(w->Up()), MidY(w->Up()), false, "up"});
+            others.push_back({MidX(w->Down()), MidY(w->Down()), false, "down"});
         }
     }
 }
@@ -317,7 +326,7 @@ void WholeGamePlayer::AddListTargets(std::vector<Target>& rows, std::vector<Targ
 void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows, std::vector<Target>& others) const {
     auto city = [](int c) {
         const CityRecord& r = G.City[c];
-        return Target{(r.HitX1 + r.HitX2) / 2, (r.HitY1 + r.HitY2) / 2};
+        return Target{(r.HitX1 + r.HitX2) / 2, (r.HitY1 + r.HitY2) / 2, false, "city " + std::to_string(c)};
     };
     for (int c = 1; c <= kCities; ++c) {
         if (G.City[c].Owner != G.TurnKingdom) continue;
@@ -338,13 +347,15 @@ void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows, std::vector<Ta
             }
         }
     }
-    const int shown = std::min<int>(G.ListCount, geo::kAttackTeamWin.rows);
-    for (int k = 0; k < shown; ++k) rows.push_back({MidX(geo::kAttackTeamWin.Box(k)), MidY(geo::kAttackTeamWin.Box(k))});
-    for (int n = 0; n < 2; ++n) rows.push_back({MidX(geo::kAttackTeamWin.confirm), MidY(geo::kAttackTeamWin.confirm)});
-    others.push_back({MidX(geo::kAttackTeamWin.cancel), MidY(geo::kAttackTeamWin.cancel)});
-    others.push_back({MidX(geo::kAttackTeamWin.Up()), MidY(geo::kAttackTeamWin.Up())});
-    others.push_back({MidX(geo::kAttackTeamWin.Down()), MidY(geo::kAttackTeamWin.Down())});
-    others.push_back({400, 300, true});  // the right button steps back on the map
+    const ui::ListWindow& team = geo::kAttackTeamWin;
+    const int shown = std::min<int>(G.ListCount, team.rows);
+    for (int k = 0; k < shown; ++k)
+        rows.push_back({MidX(team.Box(k)), MidY(team.Box(k)), false, "team row " + std::to_string(k + 1)});
+    for (int n = 0; n < 2; ++n) rows.push_back({MidX(team.confirm), MidY(team.confirm), false, "ok"});
+    others.push_back({MidX(team.cancel), MidY(team.cancel), false, "cancel"});
+    others.push_back({MidX(team.Up()), MidY(team.Up()), false, "team up"});
+    others.push_back({MidX(team.Down()), MidY(team.Down()), false, "team down"});
+    others.push_back({400, 300, true, "back"});  // the right button steps back on the map
 }
 
 // A frame of a command's own windows with no box up.

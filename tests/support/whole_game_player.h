@@ -30,6 +30,10 @@ struct WholeGameOptions {
     double secondsPerMonth = 4 * 3600.0;
     // Called once at the first frame of the player's first turn (a test may set the world).
     std::function<void()> atFirstTurn;
+    // Called at every frame before the players act on it (a recorder watching the game).
+    std::function<void()> eachFrame;
+    // Told every choice the players make, in words ("command 4", "row 2", "yes").
+    std::function<void(const std::string&)> note;
 };
 
 struct WholeGameReport {
@@ -63,13 +67,14 @@ private:
     struct Target {
         int x, y;
         bool right = false;
+        std::string what = "";  // the choice in words, for the note; empty for closing a box
     };
 
     int Roll(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
     bool Chance(int percent) { return Roll(1, 100) <= percent; }
     void Press(const Target& t);
-    void PressIn(const Rect& r);      // somewhere inside r, drawn at random
-    void PressMiddle(const Rect& r);  // the middle of r
+    void PressIn(const Rect& r, const std::string& what);      // somewhere inside r, drawn at random
+    void PressMiddle(const Rect& r, const std::string& what);  // the middle of r
     int Box() const;
     void TrackMonth();
     void Decide();
