@@ -1,9 +1,11 @@
 // tolcontent <tables dir> <output game folder>: writes the whole game folder.
+// tolcontent --empty-saves <folder>: writes only the five empty save slots, into <folder>/Save.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "content/generate.h"
+#include "content/world_parts.h"
 
 namespace content {
 
@@ -48,8 +51,13 @@ void write_pictures(const std::string& root, const Pictures& pics) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tolcontent <tables dir> <output game folder>\n");
+        std::fprintf(stderr, "usage: tolcontent <tables dir> <output game folder>\n"
+                             "       tolcontent --empty-saves <folder>\n");
         return 2;
+    }
+    if (std::string_view(argv[1]) == "--empty-saves") {
+        content::write_empty_saves(argv[2]);
+        return 0;
     }
     content::Context ctx{argv[1], argv[2]};
     auto t0 = std::chrono::steady_clock::now();

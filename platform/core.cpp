@@ -92,6 +92,8 @@ std::string line_text(const RtLoc& where) {
     constexpr std::string_view root = TOL_SOURCE_ROOT;
     if (file.substr(0, root.size()) == root) file.remove_prefix(root.size());
 #endif
+    // A compiler cache hands the compiler paths relative to the build folder instead.
+    while (file.starts_with("../")) file.remove_prefix(3);
     return std::string(file) + ":" + std::to_string(where.line());
 }
 }  // namespace

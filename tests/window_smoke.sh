@@ -6,6 +6,7 @@
 # start menu, the era and the kingdom choice to the first turn of a new game, each screen
 # checked against the game's own pictures; there it works with its first member in its first
 # city, to the last message, and saves through the system menu into slot 1, which is read back.
+# The game runs from a program folder of its own, so the build's game folder is never written.
 # Usage: window_smoke.sh BUILD_DIR. Captures are kept in BUILD_DIR/window_smoke/.
 set -uo pipefail
 
@@ -26,14 +27,19 @@ rm -rf "$out"
 mkdir -p "$out"
 xvfb_pid=""
 demo_pid=""
-# The game saves into the build's slot 1: it is put back as it was.
-slot="$build/Tolvaranth/Save/Save001"
-restore_slot() { [ -f "$out/Save001.before" ] && cp "$out/Save001.before" "$slot"; }
+# The game finds its folder beside its program's real path: a copy of the program beside links
+# to the generated pictures, data and music, and a copy of the five empty slots.
+program="$out/program"
+mkdir -p "$program/Tolvaranth"
+cp "$game" "$program/"
+for part in Pics Data Music; do ln -s "$(realpath "$build/Tolvaranth/$part")" "$program/Tolvaranth/$part"; done
+cp -r "$build/content/pristine/Save" "$program/Tolvaranth/Save"
+game="$program/tolvaranth"
+slot="$program/Tolvaranth/Save/Save001"
 cleanup() {
   [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
-  restore_slot
 }
 trap cleanup EXIT
 
@@ -260,7 +266,6 @@ capture
 [ "$(differ 60 146 150 162 first_turn)" -gt 0 ] || fail "the kingdom's money did not change on screen"
 
 # ---- the save through the system menu, read back from slot 1 ---------------------------------
-[ -f "$slot" ] && cp "$slot" "$out/Save001.before"
 press 221 157  # Sys
 await "the system menu opens" shows 203 168 System/SysMenu 60
 keep sys_menu
@@ -277,7 +282,6 @@ await "the turn goes on after the save" eval '! shows 349 279 System/SaveOver 90
 # The save: year, month, the player's kingdom, ..., eight values per kingdom (money the 4th),
 # and near the end the twelve enabled flags, the twelve used flags and the era.
 mapfile -t values < <(tr -d '\r' <"$slot" | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep -v '^$')
-restore_slot
 n=${#values[@]}
 [ "$n" -gt 40 ] || fail "slot 1 holds only $n values"
 [ "${values[0]}" != 0 ] || fail "slot 1 still starts with 0"

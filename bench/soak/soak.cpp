@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "support/whole_game_player.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     const long wanted = argc > 1 ? std::atol(argv[1]) : 1000;
     const uint32_t firstSeed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10))
                                         : static_cast<uint32_t>(std::time(nullptr));
-    if (!testsupport::PrivateGameFolder::Available(TOL_BUILD_DIR)) {
+    if (!std::filesystem::exists(testsupport::GeneratedGameFolder() / ".generated")) {
         std::fprintf(stderr, "the game folder is not generated in %s\n", TOL_BUILD_DIR);
         return 2;
     }

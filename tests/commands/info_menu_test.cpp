@@ -16,10 +16,6 @@ namespace {
 constexpr int kItemX = 180;
 int ItemY(int item) { return 171 + 21 * (item - 1) + 9; }
 
-bool GameFolderReady() {
-    return std::filesystem::exists(std::string(TOL_BUILD_DIR) + "/Tolvaranth/Data/Time 1/Kingdoms.dat");
-}
-
 // Everything the menu must leave alone, byte for byte.
 struct Snapshot {
     std::vector<char> bytes;
@@ -74,7 +70,6 @@ private:
 class InfoMenuReal : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
         script::install(TOL_BUILD_DIR);
         StartUp();
         LoadFixedPictures();

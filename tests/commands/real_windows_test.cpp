@@ -10,8 +10,6 @@
 namespace {
 
 TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
-    if (!std::filesystem::exists(std::string(TOL_BUILD_DIR) + "/Tolvaranth/Data/Time 2/Kingdoms.dat"))
-        GTEST_SKIP() << "the game folder is not generated yet";
     script::install(TOL_BUILD_DIR);
     StartUp();
     LoadFixedPictures();

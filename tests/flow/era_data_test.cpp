@@ -1,6 +1,5 @@
 // An era's files fill the tables: the kingdoms' counts are the file's bases plus the cities
 // owned and the members counted, the start date comes with the era, and its pictures load.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "flow/flow_test_support.h"
 #include "state/routines.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ void EnterGameFolder(const std::string& programFolder) {
 }
 
 TEST(EraData, EveryEraLoadsWithItsCountsDateAndPictures) {
-    if (!flowtest::GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     struct Start {
         int year, month, season;
     };
@@ -96,7 +95,6 @@ TEST(EraData, EveryEraLoadsWithItsCountsDateAndPictures) {
 
 // After a saved game is read, every face and the era's names and face 100 are loaded again.
 TEST(EraData, ReloadAfterALoadedGame) {
-    if (!flowtest::GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     EnterGameFolder(TOL_BUILD_DIR);
     G.Era = 1;
     LoadEraData();
@@ -113,9 +111,9 @@ TEST(EraData, ReloadAfterALoadedGame) {
 // A small era written by hand: the counts are added to the file's bases for living kingdoms
 // only, unowned cities and free GeSha count for nobody, and an unknown era keeps the date.
 TEST(EraData, CountsAddToTheFileBases) {
-    const fs::path root = fs::temp_directory_path() / ("tol_era_" + std::to_string(::getpid()));
+    const testsupport::TempFolder folder("tol-era");
+    const fs::path root = folder.Path();
     const fs::path era = root / "Tolvaranth" / "Data" / "Time 7";
-    fs::remove_all(root);
     fs::create_directories(era);
     {
         std::ofstream g(era / "GeSha.dat");
@@ -159,7 +157,6 @@ TEST(EraData, CountsAddToTheFileBases) {
     // The era's pictures are not in this folder: their loads fail silently.
     EXPECT_TRUE(script::errors().empty());
     fs::current_path(TOL_BUILD_DIR);
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "flow/flow_test_support.h"
 
+#include "support/small_world.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -10,37 +12,13 @@
 
 namespace flowtest {
 
-bool GameFolderReady() {
-    namespace fs = std::filesystem;
-    return fs::exists(GameFolder() + "/Data/Time 4/Kingdoms.dat") &&
-           fs::exists(GameFolder() + "/Pics/System/StartBG");
-}
-
 Pic SolidPic(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
 
 void SmallWorld() {
-    G.PlayerKingdom = 1;
-    G.TurnKingdom = 1;
-    G.Year = 1620;
-    G.Month = 1;
-    G.Season = 1;
-    for (int k = 1; k <= 2; ++k) {
-        G.Kingdom[k].King = static_cast<Int>(k);
-        G.Kingdom[k].Alive = 1;
-        G.Kingdom[k].Money = 1000;
-        G.Kingdom[k].CityCount = 1;
-        G.Kingdom[k].GeShaCount = 1;
-        G.City[k].Owner = static_cast<Int>(k);
-        G.GeSha[k] = {};
-        G.GeSha[k].Kingdom = static_cast<Int>(k);
-        G.GeSha[k].IdKind = 1;
-        G.GeSha[k].Age = 30;
-        G.GeSha[k].Adult = 1;
-        G.GeSha[k].City = static_cast<Int>(k);
-        G.GeSha[k].Hp = 100;
-    }
-    G.City[1].Neighbour[1] = 2;
-    G.City[2].Neighbour[1] = 1;
+    testsupport::World w;
+    w.Date(1620, 1, 1).Player(1).Turn(1);
+    for (int k = 1; k <= 2; ++k) w.Kingdom(k, 1000).City(k, k).GeSha(k, k, 1, k, 30);
+    w.Border(1, {2}).Border(2, {1}).Count();
 }
 
 void RunUntilDone() {

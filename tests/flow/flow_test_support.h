@@ -20,9 +20,6 @@ using testsupport::FreshRun;
 
 inline std::string GameFolder() { return std::string(TOL_BUILD_DIR) + "/Tolvaranth"; }
 
-// True once the generator has written the game folder.
-bool GameFolderReady();
-
 // A tiny world: kingdom 1 (the player's) owns city 1, kingdom 2 owns city 2, the two cities
 // are neighbours; GeSha 1 is king of 1, GeSha 2 king of 2; both are adult.
 void SmallWorld();

@@ -181,7 +181,6 @@ private:
 };
 
 TEST(Play, FourErasTwoYearsEach) {
-    if (!flowtest::GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     script::install(TOL_BUILD_DIR);
     script::set_frame_limit(400000);
     script::set_time_limit(10000);

@@ -209,7 +209,6 @@ TEST(EraChoice, HoverPressAndBack) {
 
 // A left press on an era button chooses it and reads its files before the kingdom choice.
 TEST(EraChoice, PressReadsTheEra) {
-    if (!flowtest::GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     flowtest::FreshRun();
     rt_enter_program_folder();
     rt_chdir(".\\Tolvaranth");

@@ -511,7 +511,6 @@ const Case kCases[] = {
 class DamagedSave : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        if (!HavePictures()) GTEST_SKIP() << "the generated pictures are not there yet";
     }
 };
 
@@ -569,7 +568,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedSave, ::testing::ValuesIn(kCases), [](con
 
 // The undamaged slot: the month goes by, the world stays whole, and both saves are the game's.
 TEST(RealSave, LoadsPlaysAndStaysWhole) {
-    if (!HavePictures()) GTEST_SKIP() << "the generated pictures are not there yet";
     World& w = TheWorld();
     ASSERT_EQ(CrLfLines(w.realSave).size(), static_cast<size_t>(kValues));
     EXPECT_EQ(BrokenSave(w.realSave), "");
@@ -591,7 +589,6 @@ TEST(RealSave, LoadsPlaysAndStaysWhole) {
 // The load window of the system menu takes the same way out of a slot that names no player's
 // kingdom: the game left behind fades out and the start menu follows.
 TEST(InGameLoad, SlotWithoutPlayerLeadsToStartMenu) {
-    if (!HavePictures()) GTEST_SKIP() << "the generated pictures are not there yet";
     World& w = TheWorld();
     SaveText text = RealText();
     WriteBytes(w.game->slot(kDamagedSlot), Set(text, {{3, "0"}, {7, "0"}}));

@@ -20,7 +20,6 @@ struct EraGame {
 class WholeGame : public ::testing::TestWithParam<EraGame> {};
 
 TEST_P(WholeGame, PlaysToItsEndOrTwentyYears) {
-    if (!testsupport::PrivateGameFolder::Available(TOL_BUILD_DIR)) GTEST_SKIP() << "the game folder is not generated yet";
     testsupport::PrivateGameFolder folder(TOL_BUILD_DIR);
     testsupport::WholeGameOptions options;
     options.era = GetParam().era;
@@ -45,7 +44,6 @@ TEST_P(WholeGame, PlaysToItsEndOrTwentyYears) {
 // The victory path: the player holds every city but one unowned neighbour, and his random
 // play takes it sooner or later; the ending runs and the start menu comes back.
 TEST(WholeGameEnding, TheLastCityTakenShowsTheEnding) {
-    if (!testsupport::PrivateGameFolder::Available(TOL_BUILD_DIR)) GTEST_SKIP() << "the game folder is not generated yet";
     testsupport::PrivateGameFolder folder(TOL_BUILD_DIR);
     testsupport::WholeGameOptions options;
     options.era = 2;

@@ -18,7 +18,6 @@ namespace {
 std::string RecordPath(int era) { return std::string(TOL_SOURCE_DIR) + "/tests/golden/era" + std::to_string(era) + ".txt"; }
 
 void CheckGolden(const testsupport::GoldenGame& game) {
-    ASSERT_TRUE(testsupport::PrivateGameFolder::Available(TOL_BUILD_DIR)) << "the game folder is not generated";
     testsupport::PrivateGameFolder folder(TOL_BUILD_DIR);
     testsupport::WholeGameReport report;
     testsupport::GoldenStats stats;

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "support/small_world.h"
+
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -18,20 +20,14 @@ uint32_t SkillNameColour(int s) { return 0xFF404000u | uint32_t(s); }
 uint32_t MarkColour(int entry) { return 0xFF500050u | (uint32_t(entry) << 8); }
 
 void Screen::SetUp() {
-    char tmpl[] = "/tmp/tol_interface_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    script::install(dir_.string());
+    script::install(dir_.String());
     script::set_frame_limit(20000);
     script::set_time_limit(600);
     ClearGameState();
     G.ScreenImage = rt_screen_create();
 }
 
-void Screen::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
+void Screen::TearDown() {}
 
 Pic Screen::Solid(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
 
@@ -70,30 +66,13 @@ void Screen::UseSolidPictures() {
 }
 
 void Screen::UseSmallWorld() {
-    for (int c = 1; c <= 4; ++c) {
-        CityRecord& city = G.City[c];
-        city.HitX1 = Int(100 * c);
-        city.HitY1 = 200;
-        city.HitX2 = Int(100 * c + 19);
-        city.HitY2 = 219;
-        city.MarkX = Int(100 * c);
-        city.MarkY = 240;
-        city.FlagX = Int(100 * c);
-        city.FlagY = 270;
-    }
+    testsupport::World w;
+    for (int c = 1; c <= 4; ++c) w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
     for (int k = 1; k <= 4; ++k) {
-        G.Kingdom[k].King = Int(k);
-        G.Kingdom[k].Alive = 1;
-        G.GeSha[k].Kingdom = Int(k);
-        G.GeSha[k].IdKind = 1;
-        G.GeSha[k].City = Int(k);
+        w.Kingdom(k);
+        w.GeSha(k, k, 1, k);
     }
-    G.PlayerKingdom = 1;
-    G.PlayerKing = 1;
-    G.TurnKingdom = 1;
-    G.Season = 1;
-    G.Month = 1;
-    G.Year = 1620;
+    w.Player(1).Turn(1).Date(1620, 1, 1);
 }
 
 uint32_t Drawn(int x, int y) { return script::drawing_pixel(x, y); }

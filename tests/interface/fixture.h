@@ -12,6 +12,7 @@
 #include "platform/scripted.h"
 #include "state/routines.h"
 #include "state/state.h"
+#include "support/temp_folder.h"
 
 namespace fx {
 
@@ -51,7 +52,7 @@ protected:
     // Four cities in a row with boxes of 20x20 and a small world: kingdoms 1-4, GeSha 1-8.
     void UseSmallWorld();
 
-    std::filesystem::path dir_;
+    testsupport::TempFolder dir_{"tol-interface"};
 };
 
 uint32_t Drawn(int x, int y);  // a pixel of the drawing page

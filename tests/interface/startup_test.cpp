@@ -15,15 +15,6 @@ namespace {
 
 class StartUpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tol_startup_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     // Writes the city table into <program>/Tolvaranth/Data; `perLine` numbers a line,
     // separated by `sep`, lines ended by CR LF.
     void WriteCityTable(const fs::path& program, int perLine, const std::string& sep, const std::string& tail = "") {
@@ -36,7 +27,8 @@ protected:
         }
         out << tail;
     }
-    fs::path dir_;
+    testsupport::TempFolder temp_{"tol-startup"};
+    const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(StartUpTest, CityTableReadsTheSameWhateverTheLayout) {
@@ -129,13 +121,7 @@ std::span<const Pic> Handles() {
     return {first, end};
 }
 
-bool GameFolderMade() {
-    const fs::path game = fs::path(TOL_BUILD_DIR) / "Tolvaranth";
-    return fs::exists(game / "Pics" / "TheEnd" / "EndMsg7") && fs::exists(game / "Data" / "CityCommonData.dat");
-}
-
 TEST(FixedPictures, GameFolderLoadsAll718) {
-    if (!GameFolderMade()) GTEST_SKIP() << "the content generator has not made the game folder's pictures yet";
     script::install(TOL_BUILD_DIR);
     StartUp();
     LoadFixedPictures();
@@ -181,7 +167,6 @@ std::vector<uint32_t> Pixels(Pic pic) {
 // Runs of numbered files, runs that skip ids, and names that are not built from their index:
 // each handle shows the picture of the file its id stands for.
 TEST(FixedPictures, EachIdShowsItsOwnFile) {
-    if (!GameFolderMade()) GTEST_SKIP() << "the content generator has not made the game folder's pictures yet";
     script::install(TOL_BUILD_DIR);
     StartUp();
     LoadFixedPictures();

@@ -23,7 +23,7 @@ protected:
         G.DefFighter = 3;
         rt_fill_rect(0, 0, 799, 599, 0xFF000000u);
         DrawWarScreen();
-        if (fx::Drawn(5, 5) != kWar) GTEST_SKIP() << "the war screen is not built yet";
+        ASSERT_EQ(fx::Drawn(5, 5), kWar) << "the war screen draws its background first";
     }
     void Check(Int& id, int value, void (*window)(), uint32_t under, uint32_t atkPanel, uint32_t defPanel) {
         SCOPED_TRACE(value);

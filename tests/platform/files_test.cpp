@@ -97,16 +97,29 @@ TEST_F(FilesTest, EndCompletesAnOpenSave) {
     EXPECT_EQ(read_file("Save/Save002"), "7\r\n");
 }
 
-TEST_F(FilesTest, ReadOnlyFileIsAnAccessError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// A slot that cannot be written is an access error and leaves the old slot. A folder in the
+// slot's place and a folder that takes no new file (in /proc) refuse even root; a read-only slot
+// and a read-only Save folder refuse the other users.
+TEST_F(FilesTest, UnwritableSlotIsAnAccessError) {
+    fs::create_directories("Save/Save001");
+    rt_open_output(1, "Save\\Save001");
+    rt_close(1);
+    fs::create_directory_symlink("/proc/self", "Proc");
+    rt_open_output(1, "Proc\\Save002");
+    rt_close(1);
+    std::vector<int> want{kErrFileAccess, kErrFileAccess};
     write_file("Save/Save003", "1\r\n");
-    fs::permissions("Save/Save003", fs::perms::owner_read);
-    rt_open_output(1, "Save\\Save003");
-    rt_close(1);
-    fs::permissions("Save", fs::perms::owner_read | fs::perms::owner_exec);
-    rt_open_output(1, "Save\\Save004");
-    rt_close(1);
-    EXPECT_EQ(error_numbers(), (std::vector<int>{kErrFileAccess, kErrFileAccess}));
+    if (::geteuid() != 0) {
+        fs::permissions("Save/Save003", fs::perms::owner_read);
+        rt_open_output(1, "Save\\Save003");
+        rt_close(1);
+        fs::permissions("Save", fs::perms::owner_read | fs::perms::owner_exec);
+        rt_open_output(1, "Save\\Save004");
+        rt_close(1);
+        want.insert(want.end(), {kErrFileAccess, kErrFileAccess});
+    }
+    EXPECT_EQ(error_numbers(), want);
+    EXPECT_TRUE(fs::is_directory("Save/Save001"));
     EXPECT_EQ(read_file("Save/Save003"), "1\r\n");
 }
 

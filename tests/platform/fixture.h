@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/runtime.h"
 #include "platform/scripted.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,17 +30,12 @@ class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "tolrt-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
         fs::current_path(dir_);
         script::install(dir_.string());
     }
     void TearDown() override {
         rt_close(1);
         fs::current_path(old_);
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
     }
 
     const fs::path& dir() const { return dir_; }
@@ -59,7 +55,9 @@ protected:
     }
 
 private:
-    fs::path old_, dir_;
+    fs::path old_;
+    testsupport::TempFolder temp_{"tol-runtime"};
+    const fs::path dir_ = temp_.Path();
 };
 
 // Straight-alpha "over" of one channel, rounded: the result the runtime must match within 1.

@@ -1,6 +1,7 @@
 // The number-to-text forms: what the screen shows and, without the blank, what files hold.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 #include "platform/runtime.h"
@@ -51,8 +52,9 @@ TEST(RealText, SixteenDigitsPlainOrExponent) {
 TEST(RealText, DoesNotDependOnTheLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     std::string saved = old ? old : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    // scripts/deps.sh --test generates the locale.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the locale de_DE.UTF-8 is not installed";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(rt_str_double(45.7), " 45.7");
     std::setlocale(LC_ALL, saved.c_str());
 }

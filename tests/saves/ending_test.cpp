@@ -15,7 +15,6 @@ bool Black(uint32_t argb) { return (argb & 0xFFFFFF) == 0; }
 class EndingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HavePictures()) GTEST_SKIP() << "the generated pictures are not there yet";
         game_ = std::make_unique<TempGame>(true);
         script::install(game_->root().string());
         script::set_frame_limit(60000);

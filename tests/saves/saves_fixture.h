@@ -3,13 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,50 +18,34 @@
 #include "platform/scripted.h"
 #include "state/routines.h"
 #include "state/state.h"
+#include "support/temp_folder.h"
 
 namespace saves_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path GeneratedFolder() { return fs::path(TOL_BUILD_DIR) / "Tolvaranth"; }
-
-// The generator's pictures; the screen tests skip until they exist.
-inline bool HavePictures() {
-    return fs::exists(GeneratedFolder() / "Pics" / "TheEnd" / "TenShu") &&
-           fs::exists(GeneratedFolder() / "Pics" / "System" / "SaveWin");
-}
-
-// A temporary program folder holding "Tolvaranth": the generated pictures, data and music are
-// linked in read-only, the Save folder is a private copy, so tests never touch real slots.
+// A temporary program folder holding "Tolvaranth": with `linkContent` the generated pictures,
+// data and music are linked in and the Save folder is a copy of the five empty slots, so tests
+// never touch real slots; without, an empty game folder.
 class TempGame {
 public:
     explicit TempGame(bool linkContent) {
-        char pattern[] = "/tmp/tol-saves-XXXXXX";
-        root_ = mkdtemp(pattern);
-        fs::create_directories(game());
-        if (!linkContent) return;
-        for (const auto& e : fs::directory_iterator(GeneratedFolder())) {
-            const auto name = e.path().filename();
-            if (name == "Save")
-                fs::copy(e.path(), game() / name, fs::copy_options::recursive);
-            else if (name.string()[0] != '.')
-                fs::create_symlink(e.path(), game() / name);
+        if (linkContent) {
+            linked_.emplace(TOL_BUILD_DIR, true);
+        } else {
+            bare_.emplace("tol-saves");
+            fs::create_directories(game());
         }
     }
-    ~TempGame() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    TempGame(const TempGame&) = delete;
-    TempGame& operator=(const TempGame&) = delete;
 
-    const fs::path& root() const { return root_; }
-    fs::path game() const { return root_ / "Tolvaranth"; }
+    fs::path root() const { return linked_ ? fs::path(linked_->Root()) : bare_->Path(); }
+    fs::path game() const { return root() / "Tolvaranth"; }
     fs::path save() const { return game() / "Save"; }
     fs::path slot(int k) const { return save() / ("Save00" + std::to_string(k)); }
 
 private:
-    fs::path root_;
+    std::optional<testsupport::PrivateGameFolder> linked_;
+    std::optional<testsupport::TempFolder> bare_;
 };
 
 inline std::string ReadBytes(const fs::path& p) {

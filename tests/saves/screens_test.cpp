@@ -23,7 +23,6 @@ constexpr int kYesX = 370, kNoX = 420, kAnswerY = 324;
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HavePictures()) GTEST_SKIP() << "the generated pictures are not there yet";
         game_ = std::make_unique<TempGame>(true);
         Restart();
     }

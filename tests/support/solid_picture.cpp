@@ -1,4 +1,5 @@
 #include "support/solid_picture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,8 @@ namespace testsupport {
 namespace {
 
 const std::filesystem::path& SolidDir() {
-    static const std::filesystem::path dir = [] {
-        char tmpl[] = "/tmp/tol_solids_XXXXXX";
-        std::filesystem::path made = mkdtemp(tmpl) ? tmpl : "/tmp";
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(SolidDir(), ec);
-        });
-        return made;
-    }();
-    return dir;
+    static const TempFolder dir("tol-solids");
+    return dir.Path();
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "support/whole_game_player.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
+#include <cstdlib>
 
 #include "commands/geometry.h"
 #include "flow/steps.h"
@@ -17,8 +16,6 @@
 #include "war/geometry.h"
 
 namespace testsupport {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,27 +52,6 @@ bool Attackable(int c) {
 }
 
 }  // namespace
-
-bool PrivateGameFolder::Available(const std::string& buildDir) {
-    const fs::path game = fs::path(buildDir) / "Tolvaranth";
-    return fs::exists(game / "Pics") && fs::exists(game / "Data");
-}
-
-PrivateGameFolder::PrivateGameFolder(const std::string& buildDir) {
-    std::string pattern = (fs::temp_directory_path() / "tol-game-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    const fs::path game = root_ / "Tolvaranth";
-    fs::create_directories(game / "Save");
-    for (const auto& e : fs::directory_iterator(fs::path(buildDir) / "Tolvaranth")) {
-        const auto name = e.path().filename();
-        if (name != "Save" && name.string()[0] != '.') fs::create_symlink(e.path(), game / name);
-    }
-}
-
-PrivateGameFolder::~PrivateGameFolder() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
 
 const char* EndName(WholeGameReport::End end) {
     switch (end) {

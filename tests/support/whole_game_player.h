@@ -17,24 +17,9 @@
 #include "flow/steps.h"
 #include "interface/geometry.h"
 #include "support/computer_turn_player.h"
+#include "support/temp_folder.h"
 
 namespace testsupport {
-
-// A program folder of its own: the generated pictures, data and music linked in, an empty
-// Save folder, so games running side by side never share save slots.
-class PrivateGameFolder {
-public:
-    // False when the generator has not written the game folder of `buildDir` yet.
-    static bool Available(const std::string& buildDir);
-    explicit PrivateGameFolder(const std::string& buildDir);
-    ~PrivateGameFolder();
-    PrivateGameFolder(const PrivateGameFolder&) = delete;
-    PrivateGameFolder& operator=(const PrivateGameFolder&) = delete;
-    std::string Root() const { return root_.string(); }
-
-private:
-    std::filesystem::path root_;
-};
 
 struct WholeGameOptions {
     int era = 1;             // 1 to 4

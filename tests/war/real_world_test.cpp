@@ -31,7 +31,6 @@ int MidX(int c) { return (G.City[c].HitX1 + G.City[c].HitX2) / 2; }
 int MidY(int c) { return (G.City[c].HitY1 + G.City[c].HitY2) / 2; }
 
 TEST(RealWorld, AttackFoughtToTheEnd) {
-    if (!std::filesystem::exists(std::string(TOL_BUILD_DIR) + "/Tolvaranth/Data/Time 1/Kingdoms.dat")) GTEST_SKIP() << "the game folder is not generated yet";
     script::install(TOL_BUILD_DIR);
     script::set_frame_limit(400000);
     script::set_time_limit(20000);

@@ -1,6 +1,8 @@
 // A round's grading: the player's score from where the icon stopped, the computer's power and
 // the grade of its roll, for whichever side the player holds.
 #include "flow/battle.h"
+#include "flow/steps.h"
+#include "platform/backend.h"
 #include "war/war_test_support.h"
 
 namespace {
@@ -56,6 +58,34 @@ TEST_F(Scores, ComputerRoll) {
         GradeComputerRoll();
         EXPECT_EQ(G.DefScore, c.score);
         EXPECT_EQ(G.ScoreDone, 1);
+    }
+}
+
+// The computer's roll in a contest, from known draws: ability 1, the defender's first slot,
+// topic 1, the zone, then the roll, graded against the defender's power of 50. The player stops
+// far from the zone (score 1) with one health point, so a round he loses ends the battle.
+TEST_F(Scores, ComputerRollFromKnownDraws) {
+    struct Case {
+        int roll, score;
+    };
+    const Case cases[] = {{1, 15}, {24, 15}, {25, 10}, {39, 10}, {40, 5}, {50, 5}, {51, 1}, {100, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.roll);
+        SetUp();
+        wartest::Driver d;
+        G.TargetCity = 2;
+        G.AtkTeam[1] = 1;
+        G.DefTeam[1] = 2;
+        G.AtkAlive = G.DefAlive = 1;
+        G.GeSha[1].Hp = 1;
+        d.stopOffset = [](int) { return 40; };
+        int graded = 0;  // the computer's score when the first round's outcome shows
+        d.extra = [&] {
+            if (graded == 0 && (G.MsgBoxId == 64 || G.MsgBoxId == 65)) graded = G.DefScore;
+        };
+        rt_rnd_feed({0, 0, 0, 0.5, (c.roll - 0.5) / 100});
+        RunPlayerBattle();
+        EXPECT_EQ(graded, c.score);
     }
 }
 

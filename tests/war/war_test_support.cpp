@@ -1,6 +1,7 @@
 #include "war/war_test_support.h"
 
 #include "support/fresh_run.h"
+#include "support/small_world.h"
 
 namespace wartest {
 
@@ -116,49 +117,20 @@ void FreshWorld() {
     script::set_frame_limit(30000);
     script::set_time_limit(1200);
 
-    G.PlayerKingdom = 1;
-    G.TurnKingdom = 1;
-    G.PlayerKing = 1;
-    G.Year = 1620;
-    G.Month = 3;
-    G.Season = 1;
-    for (int c = 1; c <= 3; ++c) {
-        CityRecord& r = G.City[c];
-        r.HitX1 = static_cast<Int>(CityX(c) - 10);
-        r.HitX2 = static_cast<Int>(CityX(c) + 10);
-        r.HitY1 = kCityY - 10;
-        r.HitY2 = kCityY + 10;
-        r.Value = 100;
-    }
-    G.City[1].Owner = 1;
-    G.City[2].Owner = 2;
-    G.City[1].Neighbour[1] = 2;
-    G.City[1].Neighbour[2] = 3;
-    G.City[2].Neighbour[1] = 1;
-    G.City[3].Neighbour[1] = 1;
-
-    for (int k = 1; k <= 2; ++k) {
-        KingdomRecord& r = G.Kingdom[k];
-        r.King = static_cast<Int>(k);
-        r.Alive = 1;
-        r.CityCount = 1;
-        r.Money = 2000;
-    }
-    G.Kingdom[1].GeShaCount = 4;
-    G.Kingdom[2].GeShaCount = 2;
+    testsupport::World w;
+    w.Date(1620, 3, 1).Player(1).Turn(1);
+    for (int c = 1; c <= 3; ++c)
+        w.City(c, c <= 2 ? c : 0, 100).Box(c, CityX(c) - 10, kCityY - 10, CityX(c) + 10, kCityY + 10);
+    w.Border(1, {2, 3}).Border(2, {1}).Border(3, {1});
+    w.Kingdom(1, 2000).Kingdom(2, 2000);
     const int kingdomOf[] = {0, 1, 2, 1, 1, 1, 2};
     for (int g = 1; g <= 6; ++g) {
-        GeShaRecord& r = G.GeSha[g];
-        r.Kingdom = static_cast<Int>(kingdomOf[g]);
-        r.IdKind = g <= 2 ? 1 : 2;
-        r.Age = 30;
-        r.Adult = 1;
+        GeShaRecord& r = w.GeSha(g, kingdomOf[g], g <= 2 ? 1 : 2, kingdomOf[g], 30);
         r.Met = 1;
-        r.City = static_cast<Int>(kingdomOf[g]);
         r.Loyalty = 60;
-        r.Hp = 100;
-        for (int a = 1; a <= 3; ++a) r.Ability[a] = 50;
+        w.Abilities(g, 50);
     }
+    w.Count();
     G.CmdEnabled[4] = 1;
 }
 

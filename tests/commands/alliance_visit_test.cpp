@@ -1,5 +1,5 @@
 // Commands 2 and 3: an alliance proposal and a visit, their rolls both ways, their caps.
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "war_fixture.h"
 
+#include "support/small_world.h"
+
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -63,10 +65,7 @@ void Clear(uint32_t argb) { rt_fill_rect(0, 0, kScreenW - 1, kScreenH - 1, argb)
 }
 
 void WarTest::SetUp() {
-    char tmpl[] = "/tmp/tol_war_screen_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    script::install(dir_.string());
+    script::install(dir_.String());
     script::set_frame_limit(20000);
     script::set_time_limit(600);
     ClearGameState();
@@ -76,8 +75,6 @@ void WarTest::SetUp() {
 // Every test of the war screen ends without a runtime error report.
 void WarTest::TearDown() {
     ExpectNoErrors();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void WarTest::ExpectNoErrors() {
@@ -129,54 +126,19 @@ void WarTest::UseSolidPictures() {
 }
 
 void WarTest::UseSmallWorld() {
-    for (int c = 1; c <= 4; ++c) {
-        CityRecord& city = G.City[c];
-        city.HitX1 = Int(100 * c);
-        city.HitY1 = 200;
-        city.HitX2 = Int(100 * c + 19);
-        city.HitY2 = 219;
-        city.MarkX = Int(100 * c);
-        city.MarkY = 240;
-        city.FlagX = Int(100 * c);
-        city.FlagY = 270;
-    }
-    for (int k = 1; k <= 4; ++k) {
-        G.Kingdom[k].King = Int(k);
-        G.Kingdom[k].Alive = 1;
-    }
+    testsupport::World w;
+    for (int c = 1; c <= 4; ++c) w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
+    for (int k = 1; k <= 4; ++k) w.Kingdom(k);
     for (int g = 1; g <= 8; ++g) {
-        GeShaRecord& s = G.GeSha[g];
-        s.Kingdom = Int(g <= 4 ? g : 1);
-        s.IdKind = Int(g <= 4 ? 1 : 2);
-        s.City = Int(g <= 4 ? g : 1);
-        s.Age = Int(20 + g);
-        s.Adult = 1;
+        GeShaRecord& s = w.GeSha(g, g <= 4 ? g : 1, g <= 4 ? 1 : 2, g <= 4 ? g : 1, 20 + g);
         s.Loyalty = Int(50 + g);
-        s.Hp = 100;
-        s.Fatigue = 0;
         s.Role = Int(2 + g % 4);
         for (int a = 1; a <= 3; ++a) s.Ability[a] = 40 + g + a;
     }
-    G.PlayerKingdom = 1;
-    G.PlayerKing = 1;
-    G.TurnKingdom = 1;
-    G.Season = 1;
-    G.Month = 1;
-    G.Year = 1620;
+    w.Player(1).Turn(1).Date(1620, 1, 1);
 }
 
-namespace {
-
-bool GameFolderReady() {
-    namespace fs = std::filesystem;
-    const std::string root = std::string(TOL_BUILD_DIR) + "/Tolvaranth";
-    return fs::exists(root + "/Data/Time 1/Kingdoms.dat") && fs::exists(root + "/Pics/InGame/Cmd4/WarBG");
-}
-
-}  // namespace
-
-bool UseGameFolder(int player) {
-    if (!GameFolderReady()) return false;
+void UseGameFolder(int player) {
     // Loading every picture takes a while: done once, the loaded state is kept for later tests.
     static std::unique_ptr<GameState> loaded;
     script::install(TOL_BUILD_DIR);
@@ -197,7 +159,6 @@ bool UseGameFolder(int player) {
     G.PlayerKingdom = Int(player);
     G.PlayerKing = G.Kingdom[player].King;
     G.TurnKingdom = Int(player);
-    return true;
 }
 
 void Shot(const std::string& name) {

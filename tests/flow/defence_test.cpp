@@ -2,7 +2,7 @@
 // the attack repelled, a city lost, the last city lost and the game over.
 #include <vector>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 
 namespace {
 

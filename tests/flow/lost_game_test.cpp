@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 #include "support/shots.h"
 
 namespace {
@@ -19,12 +19,6 @@ struct RunDone {};
 
 // Far beyond the months this seed needs; a game still going then has gone wrong.
 constexpr int kMonthCap = 240;
-
-bool GameFolderReady() {
-    const std::string root = std::string(TOL_BUILD_DIR) + "/Tolvaranth";
-    return std::filesystem::exists(root + "/Data/Time 1/Kingdoms.dat") &&
-           std::filesystem::exists(root + "/Pics/InGame/Cmd4/WarBG");
-}
 
 // The first living kingdom with a single city that borders another living kingdom's city.
 int ExposedKingdom() {
@@ -118,7 +112,6 @@ private:
 };
 
 TEST(LostGame, PlayerWhoOnlyEndsTurnsIsConqueredAndReturnsToTheStartMenu) {
-    if (!GameFolderReady()) GTEST_SKIP() << "the game folder is not generated yet";
     script::install(TOL_BUILD_DIR);
     script::set_frame_limit(1500000);
     script::set_time_limit(40000);

@@ -1,7 +1,7 @@
 // The commands with the game's own pictures: one turn of a player who uses every peaceful
 // command once. Frames go to TOL_SHOTS for a person to look at; the numbers the messages print
 // after a window with pink rows must be white.
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 #include "support/shots.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::pair<int, int> TextPixels(int x, int y, int n) {
 }
 
 TEST(Looks, EveryPeacefulCommandWithTheGamesPictures) {
-    if (!cmdtest::RealWorld()) GTEST_SKIP() << "the game folder is not generated yet";
+    cmdtest::RealWorld();
     const int k = G.PlayerKingdom;
     G.Kingdom[k].Money = 239;  // two can study, a third is refused
     // Three free adults join as retainers, three more have been met.

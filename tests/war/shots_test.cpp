@@ -11,7 +11,7 @@ using namespace wt;
 class Shots : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!UseGameFolder(1)) GTEST_SKIP() << "the game folder is not generated yet";
+        UseGameFolder(1);
         G.AtkKingdom = 1;
         G.DefKingdom = 2;
         G.AtkFighter = G.Kingdom[1].King;

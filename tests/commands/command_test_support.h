@@ -38,8 +38,8 @@ std::string Str(const T&... parts) {
 void SmallWorld();
 
 // The game's own pictures and era 1, for frames a person looks at: the player has the kingdom
-// with the most members. Returns false when the game folder is not generated.
-bool RealWorld();
+// with the most members.
+void RealWorld();
 
 // Where to press command button i on the in-game screen.
 int ButtonX(int i);

@@ -1,7 +1,8 @@
 // The battle between two computer kingdoms: who wins, what changes hands, and a kingdom's fall.
 #include <vector>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -39,6 +40,34 @@ Boxes Fight() {
     CurrentStep = Step::None;
     script::on_frame(nullptr);
     return player.Boxes();
+}
+
+// The grade bands of the automatic battle at their edges, from known draws: an attacker of
+// power 50 rolls against a defender of power 0 (always graded 1) with a single health point.
+// Every other draw is the lowest, so a tie goes to a second round the attacker wins at 15.
+TEST(AutoBattle, ScoreBandEdges) {
+    struct Case {
+        int roll, score, rounds;
+    };
+    const Case cases[] = {{24, 15, 1}, {25, 10, 1}, {39, 10, 1}, {40, 5, 1}, {50, 5, 1}, {51, 15, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.roll);
+        BattleWorld();
+        Abilities(2, 50);
+        Abilities(3, 0);
+        G.GeSha[3].Hp = 1;
+        G.AtkTeam[2] = G.AtkTeam[3] = G.DefTeam[2] = G.DefTeam[3] = 0;
+        const double roll = (c.roll - 0.5) / 100;
+        // Ability 1, slot 1 each; the rolls; both fighters tire by 1. The second round the same,
+        // the attacker rolling 1.
+        rt_rnd_feed({0, 0, 0, roll, 0, 0, 0, 0, 0, 0, 0});
+        Fight();
+        EXPECT_EQ(G.AtkScore, c.score);
+        EXPECT_EQ(G.DefScore, 1);
+        EXPECT_EQ(G.GeSha[2].Fatigue, c.rounds);
+        EXPECT_EQ(G.City[3].Owner, 2);
+        cputest::ExpectCleanRun();
+    }
 }
 
 struct BattleCase {

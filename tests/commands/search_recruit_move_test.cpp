@@ -1,6 +1,6 @@
 // Commands 5, 10 and 11: a search in the king's city, asking a met free GeSha to join, the
 // king's move to a neighbouring city.
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
 
 #include "support/fresh_run.h"
+#include "support/small_world.h"
 
 namespace cputest {
 
@@ -8,31 +9,14 @@ void SmallWorld() {
     testsupport::FreshRun();
     script::set_frame_limit(50000);
     script::set_time_limit(2000);
-    G.PlayerKingdom = 1;
-    G.PlayerKing = 1;
-    G.TurnKingdom = 2;
-    G.Year = 1620;
-    G.Month = 5;
-    G.Season = 2;
+    testsupport::World w;
+    w.Date(1620, 5, 2).Player(1).Turn(2);
     G.TurnMsgPending = 1;
     for (int k = 1; k <= 4; ++k) {
-        KingdomRecord& r = G.Kingdom[k];
-        r.Alive = 1;
-        r.King = static_cast<Int>(k);
-        r.Money = 1000;
-        r.CityCount = 1;
-        r.GeShaCount = 1;
-        G.City[k].Owner = static_cast<Int>(k);
-        GeShaRecord& s = G.GeSha[k];
-        s.Kingdom = static_cast<Int>(k);
-        s.IdKind = 1;
-        s.Age = 30;
-        s.Adult = 1;
-        s.City = static_cast<Int>(k);
-        s.Hp = 100;
-        s.Loyalty = 50;
-        for (int a = 1; a <= 3; ++a) s.Ability[a] = 50;
+        w.Kingdom(k, 1000).City(k, k).GeSha(k, k, 1, k, 30).Loyalty = 50;
+        w.Abilities(k, 50);
     }
+    w.Count();
     for (int g = 5; g <= kGeSha; ++g) {
         G.GeSha[g].Age = 5;
         G.GeSha[g].Hp = 100;
@@ -41,15 +25,8 @@ void SmallWorld() {
 }
 
 void AddMember(int g, int k) {
-    GeShaRecord& s = G.GeSha[g];
-    s = {};
-    s.Kingdom = static_cast<Int>(k);
-    s.IdKind = 2;
-    s.Age = 20;
-    s.Adult = 1;
-    s.City = 1;
-    s.Hp = 100;
-    for (int a = 1; a <= 3; ++a) s.Ability[a] = 50;
+    testsupport::World().GeSha(g, k, 2, 1, 20);
+    testsupport::World().Abilities(g, 50);
     ++G.Kingdom[k].GeShaCount;
 }
 
@@ -68,24 +45,7 @@ void GiveCity(int c, int k) {
     if (k != 0) ++G.Kingdom[k].CityCount;
 }
 
-namespace {
-
-void AddNeighbour(int a, int b) {
-    for (int j = 1; j <= 6; ++j) {
-        if (G.City[a].Neighbour[j] == b) return;
-        if (G.City[a].Neighbour[j] == 0) {
-            G.City[a].Neighbour[j] = static_cast<Int>(b);
-            return;
-        }
-    }
-}
-
-}  // namespace
-
-void Link(int a, int b) {
-    AddNeighbour(a, b);
-    AddNeighbour(b, a);
-}
+void Link(int a, int b) { testsupport::World().Link(a, b); }
 
 void Ally(int a, int b) {
     G.Kingdom[a].Ally = static_cast<Int>(b);

@@ -1,8 +1,9 @@
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 #include <filesystem>
 
 #include "support/fresh_run.h"
+#include "support/small_world.h"
 #include "support/shots.h"
 
 namespace cmdtest {
@@ -12,14 +13,8 @@ namespace {
 struct Done {};
 
 void MakeGeSha(int g, int kingdom, int idKind, int city, int loyalty) {
-    GeShaRecord& s = G.GeSha[g];
-    s = {};
+    GeShaRecord& s = testsupport::World().GeSha(g, kingdom, idKind, city, 30);
     s.Role = 2;
-    s.Age = 30;
-    s.Adult = 1;
-    s.Kingdom = static_cast<Int>(kingdom);
-    s.IdKind = static_cast<Int>(idKind);
-    s.City = static_cast<Int>(city);
     s.Loyalty = static_cast<Int>(loyalty);
     s.Hp = 50;
     s.Fatigue = 10;
@@ -33,37 +28,11 @@ void MakeGeSha(int g, int kingdom, int idKind, int city, int loyalty) {
 void SmallWorld() {
     testsupport::FreshRun();
     G.Era = 1;
-    G.PlayerKingdom = 1;
-    G.PlayerKing = 1;
-    G.TurnKingdom = 1;
-    G.Year = 1620;
-    G.Month = 3;
-    G.Season = 1;
-    for (int k = 1; k <= 3; ++k) {
-        G.Kingdom[k].King = static_cast<Int>(k);
-        G.Kingdom[k].Alive = 1;
-        G.Kingdom[k].Money = 1000;
-        G.Kingdom[k].CityCount = 1;
-        G.Kingdom[k].GeShaCount = 1;
-    }
-    G.Kingdom[1].CityCount = 2;
-    G.Kingdom[1].GeShaCount = 4;
-
-    const int owners[] = {0, 1, 1, 2, 3, 0};
-    const Real values[] = {0, 500, 800, 600, 700, 300};
-    for (int c = 1; c <= 5; ++c) {
-        G.City[c].Owner = static_cast<Int>(owners[c]);
-        G.City[c].Value = values[c];
-    }
-    auto border = [](int a, std::initializer_list<int> ns) {
-        int n = 1;
-        for (int b : ns) G.City[a].Neighbour[n++] = static_cast<Int>(b);
-    };
-    border(1, {2, 3, 5});
-    border(2, {1});
-    border(3, {1, 4});
-    border(4, {3});
-    border(5, {1});
+    testsupport::World w;
+    w.Date(1620, 3, 1).Player(1).Turn(1);
+    for (int k = 1; k <= 3; ++k) w.Kingdom(k, 1000);
+    w.City(1, 1, 500).City(2, 1, 800).City(3, 2, 600).City(4, 3, 700).City(5, 0, 300);
+    w.Border(1, {2, 3, 5}).Border(2, {1}).Border(3, {1, 4}).Border(4, {3}).Border(5, {1});
 
     MakeGeSha(1, 1, 1, 1, 100);
     MakeGeSha(2, 2, 1, 3, 50);
@@ -76,12 +45,12 @@ void SmallWorld() {
     MakeGeSha(7, 0, 0, 5, 40);
     G.GeSha[7].Met = 1;
     MakeGeSha(8, 0, 0, 2, 30);
+    w.Count();
     G.TurnMsgPending = 0;
 }
 
-bool RealWorld() {
+void RealWorld() {
     script::install(TOL_BUILD_DIR);
-    if (!std::filesystem::exists(std::string(TOL_BUILD_DIR) + "/Tolvaranth/Data/Time 1/Kingdoms.dat")) return false;
     StartUp();
     LoadFixedPictures();
     G.Era = 1;
@@ -97,7 +66,6 @@ bool RealWorld() {
     NewGameStep();
     G.TurnKingdom = G.PlayerKingdom;
     G.TurnMsgPending = 0;
-    return true;
 }
 
 int ButtonX(int i) { return 112 + 96 * ((i - 1) % 6) + 45; }

@@ -14,6 +14,7 @@
 #include "platform/scripted.h"
 #include "state/routines.h"
 #include "state/state.h"
+#include "support/temp_folder.h"
 
 namespace wt {
 
@@ -66,12 +67,12 @@ protected:
     // Asserts that no runtime error report was raised.
     void ExpectNoErrors();
 
-    std::filesystem::path dir_;
+    testsupport::TempFolder dir_{"tol-war"};
 };
 
 // The generated game folder with every picture loaded and era 1's data, the player holding
-// kingdom `player`; false when the folder is not generated yet.
-bool UseGameFolder(int player);
+// kingdom `player`.
+void UseGameFolder(int player);
 // Saves the drawing page (copied to the shown page first) when TOL_SHOTS names a folder.
 void Shot(const std::string& name);
 

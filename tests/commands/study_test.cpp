@@ -1,6 +1,6 @@
 // Commands 7, 8 and 9, the studies: picking and taking back, the fee, the teacher, loyalty with
 // the king and the fatigue shed, and one study closing all three.
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 namespace {
 

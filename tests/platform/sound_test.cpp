@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/backend.h"
 #include "platform/sound_decode.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,13 +23,8 @@ namespace {
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tol_sound_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    // The runtime's own backend, which plays sound, not a scripted one left by an earlier test.
+    void SetUp() override { rt_install_backend(nullptr); }
 
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
         std::string path = (dir_ / name).string();
@@ -37,7 +33,8 @@ protected:
         return path;
     }
 
-    fs::path dir_;
+    testsupport::TempFolder temp_{"tol-sound"};
+    const fs::path dir_ = temp_.Path();
 };
 
 // MPEG-1 Layer III frames of silence at 128 kbit/s: a header, all-zero side information and
@@ -271,7 +268,7 @@ std::vector<int16_t> read_all(RtSoundStream& stream, size_t limitFrames) {
 
 TEST_F(SoundTest, StreamGivesTheWholeDecodeAtAnyRate) {
     std::vector<unsigned char> tune = tune_start(120000);
-    if (tune.size() < 120000) GTEST_SKIP() << "the tune is not generated yet";
+    ASSERT_GE(tune.size(), 120000u) << "the generated tune is too short";
     const std::string mp3 = write("tune.mp3", tune);
     const std::string ogg = write("six.ogg", silent_ogg(48000, 6, 30));
     struct Case {
@@ -297,7 +294,7 @@ TEST_F(SoundTest, StreamGivesTheWholeDecodeAtAnyRate) {
 
 TEST_F(SoundTest, LoopingStreamJoinsItsEndToItsStart) {
     std::vector<unsigned char> tune = tune_start(60000);
-    if (tune.size() < 60000) GTEST_SKIP() << "the tune is not generated yet";
+    ASSERT_GE(tune.size(), 60000u) << "the generated tune is too short";
     const std::string mp3 = write("tune.mp3", tune);
     RtDecodedSound once;
     ASSERT_TRUE(rt_decode_sound_file(mp3, once));
@@ -378,7 +375,7 @@ bool wait_for(int sound, Done done) {
 
 TEST_F(SoundTest, TuneIsQueuedAPieceAtATimeAndStopsEmptyHanded) {
     std::vector<unsigned char> tune = tune_start(200000);  // some fourteen seconds
-    if (tune.size() < 200000) GTEST_SKIP() << "the tune is not generated yet";
+    ASSERT_GE(tune.size(), 200000u) << "the generated tune is too short";
     setenv("ALSOFT_DRIVERS", "null", 1);
     const std::string path = write("tune.mp3", tune);
     std::vector<int16_t> noted;
@@ -458,7 +455,6 @@ TEST_F(SoundTest, SoundPlayedToItsEndHoldsNothingUntilPlayedAgain) {
 
 TEST(SoundMusic, GeneratedMusicDecodes) {
     fs::path music = fs::path(TOL_BUILD_DIR) / "Tolvaranth" / "Music" / "Haru.mp3";
-    if (!fs::exists(music)) GTEST_SKIP() << music << " is not generated yet";
     RtDecodedSound s;
     ASSERT_TRUE(rt_decode_sound_file(music.string(), s));
     EXPECT_GT(s.rate, 0);

@@ -2,7 +2,8 @@
 // and the attack, each from its own roll drawn in a fixed order.
 #include <vector>
 
-#include "computer/cpu_fixture.h"
+#include "flow/cpu_fixture.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -50,6 +51,23 @@ TEST(ComputerTurn, NoticeAndWorkWithinTheCaps) {
     EXPECT_GE(G.GeSha[5].Fatigue, 1);
     EXPECT_LE(G.GeSha[5].Fatigue, 9);
     EXPECT_EQ(NextStep, Step::EndOfTurn);
+    cputest::ExpectCleanRun();
+}
+
+// Known draws give the exact income, health and fatigue of a member's work: the city drawn,
+// the money's two rolls in their order, the health roll, then the fatigue.
+TEST(ComputerTurn, WorkFromKnownDraws) {
+    cputest::SmallWorld();
+    G.City[2].Value = 500;
+    G.GeSha[2].Hp = 50;
+    // City 2 (1.5 of 64), money rolls .25 and .5, health .75, fatigue .5; then dice of 100 that
+    // offer nothing, recruit nobody and attack nobody.
+    rt_rnd_feed({1.5 / 64, 0.25, 0.5, 0.75, 0.5, 0.999, 0.999, 0.999, 0.999});
+    ComputerTurnPlayer player;
+    ASSERT_TRUE(cputest::RunComputerTurn(player));
+    EXPECT_EQ(G.Kingdom[2].Money, 1000 + 26);  // (500 + .25 * 1000) / (.5 * 10 + 23) = 26.8
+    EXPECT_EQ(G.GeSha[2].Hp, 50 + 13);         // (50 + .75 * 20) / 5
+    EXPECT_EQ(G.GeSha[2].Fatigue, 5);
     cputest::ExpectCleanRun();
 }
 

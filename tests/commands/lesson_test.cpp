@@ -2,7 +2,7 @@
 // partner's loyalty that rises whatever comes of it.
 #include <algorithm>
 
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Command 1, work: the worker and city windows, the gains with their caps, Cancel and scrolling.
 #include <cmath>
 
-#include "player_commands/command_test_support.h"
+#include "commands/command_test_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include <unistd.h>
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,8 +34,8 @@ int Generate(const fs::path& tables, const fs::path& out) {
 }
 
 TEST(Generator, RunsTwiceToTheSameBytesAndKeepsExistingSaves) {
-    fs::path base = fs::temp_directory_path() / ("tol_gen_" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const testsupport::TempFolder folder("tol-gen");
+    const fs::path base = folder.Path();
     fs::path a = base / "a", b = base / "b", tables = base / "tables";
     // Both runs read one copy of the tables, so an edit made meanwhile cannot tell them apart.
     fs::create_directories(base);
@@ -69,7 +69,6 @@ TEST(Generator, RunsTwiceToTheSameBytesAndKeepsExistingSaves) {
             EXPECT_EQ(fb[slot], "0\r\n0\r\n0\r\n0\r\n0\r\n");
         }
     }
-    fs::remove_all(base);
 }
 
 }  // namespace
