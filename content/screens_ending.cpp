@@ -30,6 +30,7 @@ struct Key {
     uint32_t top, bottom;
     float light;
 };
+// clang-format off
 const Key kKeys[] = {{0.00f, rgb(72, 84, 150), rgb(250, 184, 146), 0.85f},
                      {0.22f, rgb(64, 124, 204), rgb(176, 214, 238), 1.00f},
                      {0.45f, rgb(70, 110, 190), rgb(200, 210, 220), 1.00f},
@@ -37,6 +38,7 @@ const Key kKeys[] = {{0.00f, rgb(72, 84, 150), rgb(250, 184, 146), 0.85f},
                      {0.72f, rgb(34, 26, 72), rgb(160, 80, 100), 0.55f},
                      {0.84f, rgb(10, 10, 32), rgb(44, 30, 76), 0.38f},
                      {1.00f, rgb(6, 6, 24), rgb(36, 24, 64), 0.36f}};
+// clang-format on
 
 Key at(float x) {
     float t = x / kW;

@@ -15,14 +15,18 @@ using Pts = std::vector<std::pair<float, float>>;
 
 const uint32_t kSkin[6] = {rgb(252, 226, 212), rgb(244, 208, 180), rgb(230, 186, 150),
                            rgb(204, 156, 112), rgb(170, 118, 80),  rgb(118, 78, 54)};
+// clang-format off
 const uint32_t kHair[9] = {rgb(30, 26, 30),   rgb(70, 44, 30),    rgb(120, 68, 36),
                            rgb(150, 58, 40),  rgb(196, 96, 44),   rgb(226, 190, 110),
                            rgb(232, 226, 210), rgb(150, 170, 200), rgb(110, 60, 110)};
+// clang-format on
 const uint32_t kEyes[6] = {rgb(96, 58, 30), rgb(140, 110, 50), rgb(60, 130, 80),
                            rgb(60, 110, 180), rgb(120, 130, 140), rgb(130, 80, 170)};
+// clang-format off
 const uint32_t kDress[10] = {rgb(176, 40, 56),  rgb(40, 80, 160),  rgb(40, 120, 90),  rgb(120, 50, 140),
                              rgb(220, 160, 50), rgb(30, 30, 40),   rgb(230, 230, 236), rgb(200, 90, 130),
                              rgb(60, 140, 170), rgb(150, 80, 40)};
+// clang-format on
 const uint32_t kBack[8][2] = {{rgb(120, 90, 140), rgb(50, 30, 70)},  {rgb(80, 120, 160), rgb(24, 40, 80)},
                               {rgb(150, 130, 80), rgb(70, 50, 30)},  {rgb(90, 140, 100), rgb(30, 60, 40)},
                               {rgb(170, 90, 80), rgb(70, 30, 30)},   {rgb(110, 110, 120), rgb(40, 40, 50)},

@@ -291,11 +291,13 @@ namespace {
 
 Image season(int s) {
     const char* names[5] = {"", "Spring", "Summer", "Autumn", "Winter"};
+    // clang-format off
     const uint32_t sky[5][2] = {{0, 0},
                                 {rgb(88, 140, 96), rgb(36, 70, 48)},
                                 {rgb(64, 130, 190), rgb(28, 56, 104)},
                                 {rgb(176, 104, 44), rgb(84, 40, 20)},
                                 {rgb(130, 150, 180), rgb(44, 56, 84)}};
+    // clang-format on
     Image img(184, 32, rgb(18, 16, 22));
     // The year and month are printed over x 0-90; that part stays dark and plain.
     gradient_v(img, 0, 0, 183, 31, rgb(30, 26, 34), rgb(14, 12, 18));

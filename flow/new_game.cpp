@@ -19,6 +19,7 @@ int EraButtonUnderPointer() {
 struct StartLoyalty {
     Int era, kingdom, gesha, loyalty;
 };
+// clang-format off
 constexpr StartLoyalty kStartLoyalties[] = {
     {2, 5, 98, 64},  {2, 27, 6, 64},  {2, 9, 85, 50},  {2, 24, 17, 50}, {2, 23, 10, 60},
     {2, 23, 63, 30}, {2, 23, 100, 80}, {2, 6, 76, 60}, {2, 16, 76, 30}, {2, 28, 76, 80},
@@ -31,6 +32,7 @@ constexpr StartLoyalty kStartLoyalties[] = {
     {4, 9, 48, 56},  {4, 14, 64, 72}, {4, 14, 17, 56}, {4, 17, 48, 72}, {4, 17, 17, 88},
     {4, 17, 100, 81}, {4, 23, 100, 83}, {4, 23, 11, 75}, {4, 28, 76, 83}, {4, 28, 64, 81},
 };
+// clang-format on
 
 }  // namespace
 

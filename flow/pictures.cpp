@@ -21,6 +21,7 @@ struct SinglePicture {
     const char* file;
 };
 
+// clang-format off
 constexpr SinglePicture kSingles[] = {
     {&GameState::PicBGInGame, "Pics\\BGs\\BGInGame"},
     {&GameState::PicBigMap, "Pics\\Maps\\BigMapInGame.png"},
@@ -92,6 +93,7 @@ constexpr SinglePicture kSingles[] = {
     {&GameState::PicBeginWin, "Pics\\System\\BeginWin"},
     {&GameState::PicTenShu, "Pics\\TheEnd\\TenShu"},
 };
+// clang-format on
 static_assert(std::size(kSingles) == 69);
 
 void LoadSingles() {
@@ -156,6 +158,7 @@ void LoadRun(Table<Pic, 100>& table, const PictureRun& run) {
         table[id] = Load(run.prefix + std::to_string(n));
 }
 
+// clang-format off
 constexpr PictureRun kDialogRuns[] = {
     {1, 1, "Pics\\InGame\\Cmd1\\Dialog1-", 1, 5},    {6, 1, "Pics\\InGame\\Cmd3\\Dialog3-", 1, 3},
     {9, 1, "Pics\\InGame\\Cmd5\\Dialog5-", 1, 5},    {14, 1, "Pics\\InGame\\Cmd6\\Dialog6-", 1, 8},
@@ -164,12 +167,14 @@ constexpr PictureRun kDialogRuns[] = {
     {34, 1, "Pics\\InGame\\Cmd2\\Dialog2-", 1, 10},  {44, 1, "Pics\\InGame\\Cmd4\\Dialog4-", 1, 13},
     {57, 1, "Pics\\InGame\\CPU\\CPUDialog", 1, 2},   {60, 1, "Pics\\TheEnd\\EndTalk", 1, 8},
 };
+// clang-format on
 
 void LoadDialogs() {
     for (const PictureRun& run : kDialogRuns) LoadRun(G.PicDialog, run);
     G.PicDialog[59] = Load("Pics\\System\\Thanksforplaying");
 }
 
+// clang-format off
 constexpr PictureRun kMessageRuns[] = {
     {1, 1, "Pics\\InGame\\Cmd1\\MsgBox1-", 1, 4},    {5, 1, "Pics\\InGame\\Cmd3\\MsgBox3-", 1, 4},
     {9, 1, "Pics\\InGame\\Cmd5\\MsgBox5-", 1, 4},    {13, 1, "Pics\\InGame\\Cmd11\\MsgBox11-", 1, 1},
@@ -182,13 +187,16 @@ constexpr PictureRun kMessageRuns[] = {
     {48, 2, "Pics\\InGame\\Cmd4\\MsgBox4-", 4, 11},  {64, 1, "Pics\\InGame\\Cmd4\\MsgBox4-", 12, 20},
     {74, 1, "Pics\\InGame\\Cmd4\\MsgBox4-", 21, 22}, {84, 1, "Pics\\TheEnd\\EndMsg", 1, 7},
 };
+// clang-format on
 
 // Messages that show the very picture of another: {id, the id whose handle it takes}.
+// clang-format off
 constexpr int kMessageCopies[][2] = {
     {18, 6},  {23, 6},  {29, 6},  {35, 6},  {25, 19}, {31, 19}, {26, 20},
     {32, 20}, {77, 20}, {30, 24}, {36, 24}, {47, 46}, {49, 48}, {51, 50},
     {53, 52}, {55, 54}, {57, 56}, {59, 58}, {61, 60}, {63, 62}, {73, 72},
 };
+// clang-format on
 static_assert(std::size(kMessageCopies) == 21);
 
 void LoadMessages() {

@@ -9,9 +9,11 @@
 
 // Commands 1 to 11; the twelfth is the end-of-turn question below.
 CommandRoutine CommandOfButton(int button) {
+    // clang-format off
     static constexpr CommandRoutine kCommands[12] = {nullptr,    Cmd1Work,   Cmd2Alliance, Cmd3Meeting,
                                                      Cmd4Attack, Cmd5Search, Cmd6Lesson,   Cmd7Study,
                                                      Cmd8Study,  Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+    // clang-format on
     return button >= 1 && button <= 11 ? kCommands[button] : nullptr;
 }
 

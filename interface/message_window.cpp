@@ -73,6 +73,7 @@ struct Message {
 
 constexpr Message kScore{.x = 247, .y = 279, .w = 305, .h = 41, .behind = DrawContestScene, .pieces = RoundScore};
 
+// clang-format off
 constexpr Message kMessageRows[] = {
     {},
     /*  1 */ {.x = 262, .y = 279, .w = 275, .h = 41},
@@ -213,6 +214,7 @@ constexpr Message kMessageRows[] = {
     /* 89 */ {.x = 301, .y = 267, .w = 197, .h = 65, .behind = MapAlone},
     /* 90 */ {.x = 268, .y = 267, .w = 263, .h = 65, .behind = MapAlone},
 };
+// clang-format on
 static_assert(std::size(kMessageRows) == kMessages + 1);
 
 }  // namespace

@@ -26,6 +26,7 @@ struct EraButton {
     Rect area;
     int pictureY;
 };
+// clang-format off
 inline constexpr EraButton kEraButtons[5] = {
     {{0, 0, -1, -1}, 0},
     {{33, 89, 218, 137}, 90},
@@ -33,6 +34,7 @@ inline constexpr EraButton kEraButtons[5] = {
     {{33, 239, 218, 287}, 239},
     {{33, 314, 218, 362}, 314},
 };
+// clang-format on
 inline constexpr Rect kEraMap{13, 237, 786, 586};
 
 // The save and load windows: the window, its cancel button and five slot rows. The rows touch:

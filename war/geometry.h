@@ -21,6 +21,7 @@ struct FighterPanel {
 inline constexpr Size kGauge{64, 10};
 inline constexpr int kDefPanelShift = 446;
 
+// clang-format off
 inline constexpr FighterPanel kAtkPanel{
     .frame = {53, 45, 298, 182},
     .flag = At(131, 63, kFlag),
@@ -34,6 +35,7 @@ inline constexpr FighterPanel kAtkPanel{
     .fatigueNumberX = 245,
     .fatigueNumberY = 146,
 };
+// clang-format on
 
 constexpr Rect ShiftRight(const Rect& r, int dx) { return {r.x1 + dx, r.y1, r.x2 + dx, r.y2}; }
 constexpr FighterPanel ShiftRight(const FighterPanel& p, int dx) {
@@ -85,28 +87,34 @@ inline constexpr Size kLantern{148, kTipH}, kDrum{163, kTipH};  // the two fixed
 
 // The attack and defence team windows stand at the same place; the attack window's OK sits
 // left of its Cancel, the defence window's only button where the attack window has Cancel.
+// clang-format off
 inline constexpr ui::ListWindow kAttackTeamWin{
     .picture = &GameState::PicCmd4Win1, .x = 25, .y = 150, .w = 749, .h = 299,
     .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 238, .arrowX = 734,
     .cancel = Button(716, 172), .confirm = Button(673, 172), .draw = DrawAttackTeamWin};
+// clang-format on
 inline constexpr ui::ListWindow kDefendTeamWin{
     .picture = &GameState::PicCmd4Win3, .x = 25, .y = 150, .w = 749, .h = 299,
     .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 238, .arrowX = 734,
     .confirm = Button(716, 172), .draw = DrawDefendTeamWin};
 
 // The fighter list of a pairing: at most three rows of the player's fit team members.
+// clang-format off
 inline constexpr ui::ListWindow kFighterListWin{
     .picture = &GameState::PicCmd4Win2, .x = 25, .y = 216, .w = 749, .h = 167,
     .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 304, .arrows = false,
     .rows = 3};
+// clang-format on
 
 // The columns of a team member's row, by the x where each begins.
 struct TeamColumns {
     int name, age, loyalty, kingDashes, hp, fatigue, ability1, ability2, ability3, skill1, skillStep;
 };
+// clang-format off
 inline constexpr TeamColumns kTeamCols{.name = 54, .age = 140, .loyalty = 177, .kingDashes = 185, .hp = 214,
                                        .fatigue = 251, .ability1 = 288, .ability2 = 325, .ability3 = 365,
                                        .skill1 = 402, .skillStep = 37};
+// clang-format on
 
 // ---- the attack pickers on the map ----------------------------------------------------------
 

@@ -92,6 +92,7 @@ TEST_F(Visit, LoyaltyRisesOrFallsWithinItsBounds) {
         Seq expected;
         int after;
     };
+    // clang-format off
     const Case cases[] = {
         {"Received", 50, 4, 9, {"D6", "D7", "D8", "M5", "M6:9"}, 59},
         {"ReceivedUpToTheCap", 95, 7, 8, {"D6", "D7", "D8", "M5", "M6:5"}, 100},
@@ -100,6 +101,7 @@ TEST_F(Visit, LoyaltyRisesOrFallsWithinItsBounds) {
         {"RefusedDownToZero", 3, 1, 5, {"D6", "M7", "M8:3"}, 0},
         {"RefusedAtZero", 0, 2, 4, {"D6", "M7"}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cmdtest::SmallWorld();

@@ -26,6 +26,7 @@ struct Case {
 constexpr std::pair<int, int> kGroup{1, 3}, kRoll{1, 10}, kGain{7, 10};
 constexpr std::pair<int, int> Skills(int group) { return {3 * group - 2, 3 * group}; }
 
+// clang-format off
 const Case kCases[] = {
     {"NotLoyalEnoughToTeach", 2, 5, 89, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {},
      {kGroup, kGain}, {2, 8},
@@ -52,6 +53,7 @@ const Case kCases[] = {
      {kGroup, kRoll, Skills(3), kRoll, kGain}, {3, 4, 9, 8, 10},
      {"D14", "D15", "D16", "M16", "D17", "D18", "D19", "M17", "M18:8"}, 100, 9},
 };
+// clang-format on
 
 TEST_F(Lesson, RollsSkillsAndLoyalty) {
     for (const Case& c : kCases) {

@@ -19,6 +19,7 @@ struct WinCase {
     bool gated, resetEveryFrame;
 };
 
+// clang-format off
 const WinCase kCases[] = {
     {"GeSha list", DrawGeShaListWin, geo::kGeShaListWin, Kind::GeSha, {69, 238, 712, 256}, {698, 172, 734, 192},
      {714, 238, 731, 255}, true, false},
@@ -47,6 +48,7 @@ const WinCase kCases[] = {
     {"recruits", DrawCmd10GeShaWin, geo::kCmd10GeShaWin, Kind::GeSha, {33, 238, 750, 256}, {734, 172, 770, 192},
      {752, 238, 769, 255}, true, false},
 };
+// clang-format on
 
 bool Same(const Rect& a, const Rect& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
 

@@ -38,6 +38,7 @@ TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
         std::function<void()> fillList;
         int row;  // the row under the pointer
     };
+    // clang-format off
     const Shot shots[] = {
         {"cmd1-workers", DrawCmd1GeShaWin, geo::kCmd1GeShaWin, [&] { fill(adults); }, 3},
         {"cmd1-cities", DrawCmd1CityWin, geo::kCmd1CityWin,
@@ -79,6 +80,7 @@ TEST(RealWindows, EveryCommandWindowDrawsWithoutError) {
          },
          1},
     };
+    // clang-format on
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
         if (s.fillList) s.fillList();

@@ -26,6 +26,7 @@ TEST_F(Search, FindsTheLastFreeUnmetAdultInTheKingsCity) {
         G.GeSha[g].City = static_cast<Int>(city);
         G.GeSha[g].Loyalty = static_cast<Int>(loyalty);
     };
+    // clang-format off
     const Case cases[] = {
         {"Nobody", [] {}, 0, {"D9", "M9"}},
         {"HighestNumberOfTwo", [&] { freeIn(12, 1, 0), freeIn(40, 1, 0); }, 40, {"D9", "D10", "D11", "M10", "M12"}},
@@ -44,6 +45,7 @@ TEST_F(Search, FindsTheLastFreeUnmetAdultInTheKingsCity) {
         {"TheKingMovedAway", [&] { freeIn(12, 1, 5), freeIn(15, 3, 5), G.GeSha[1].City = 3; }, 15,
          {"D9", "D12", "D13", "M11", "M12"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cmdtest::SmallWorld();

@@ -141,6 +141,7 @@ struct Case {
 
 constexpr std::pair<int, int> kSlot{1, 4}, kRelief{1, 5}, kGain{7, 10};
 
+// clang-format off
 const Case kCarryOut[] = {
     {"AloneWithoutFatigue", 7, {2}, [] { G.GeSha[4].Fatigue = 0; },
      {kRelief}, {2},
@@ -165,6 +166,7 @@ const Case kCarryOut[] = {
      {kSlot, kSlot, kSlot, kRelief}, {2, 4, 3, 1},
      {"M33", "D26@9", "M34", "M36:10@4", "M36:1@5", "M36:10@9"}, {{4, 0}, {5, 9}, {9, 0}}, {}},
 };
+// clang-format on
 
 TEST_F(Study, CarryingOut) {
     for (const Case& c : kCarryOut) {

@@ -63,6 +63,7 @@ TEST_F(Work, GainsStopAtTheirCaps) {
         int hpAfter, fatigueAfter;
     };
     // City 1 is worth 10000 here: at least 303 money, 12 to 16 Hp; the fatigue draw is seeded 7.
+    // clang-format off
     const Case cases[] = {
         {"TreasuryNearlyFull", 99990, 50, 10, {"D1", "D2", "D5", "M1", "M2:9", "M3:*", "M4:7"}, 99999, -1, 17},
         {"TreasuryFull", 99999, 50, 10, {"D1", "D2", "D5", "M1", "M3:*", "M4:7"}, 99999, -1, 17},
@@ -70,6 +71,7 @@ TEST_F(Work, GainsStopAtTheirCaps) {
         {"HealthFullTiredWorker", 1000, 100, 95, {"D1", "D2", "D5", "M1", "M2:*", "M4:5"}, -1, 100, 100},
         {"HealthNearlyFull", 1000, 98, 93, {"D1", "D2", "D5", "M1", "M2:*", "M3:2", "M4:7"}, -1, 100, 100},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cmdtest::SmallWorld();

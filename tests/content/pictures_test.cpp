@@ -143,6 +143,7 @@ std::vector<Want> Expected() {
         for (int i = 1; i <= gr.count; ++i) v.push_back({gr.prefix + std::to_string(i), 354, 114});
     v.push_back({"Pics\\System\\Thanksforplaying", 354, 114});
     // Message boxes (their files; several messages share one).
+    // clang-format off
     const std::vector<Want> msgs = {
         {"Cmd1\\MsgBox1-1", 276, 42},  {"Cmd1\\MsgBox1-2", 276, 42},  {"Cmd1\\MsgBox1-3", 276, 42},
         {"Cmd1\\MsgBox1-4", 276, 42},  {"Cmd3\\MsgBox3-1", 360, 42},  {"Cmd3\\MsgBox3-2", 408, 42},
@@ -159,6 +160,7 @@ std::vector<Want> Expected() {
         {"Cmd4\\MsgBox4-15", 276, 42}, {"Cmd4\\MsgBox4-16", 246, 42}, {"Cmd4\\MsgBox4-17", 168, 96},
         {"Cmd4\\MsgBox4-18", 102, 42}, {"Cmd4\\MsgBox4-19", 102, 42}, {"Cmd4\\MsgBox4-20", 252, 42},
         {"Cmd4\\MsgBox4-21", 330, 42}, {"Cmd4\\MsgBox4-22", 252, 66}, {"CPU\\CPUFriendMsg", 246, 42}};
+    // clang-format on
     for (const Want& m : msgs) v.push_back({"Pics\\InGame\\" + m.name, m.w, m.h});
     for (int k = 3; k <= 11; ++k) v.push_back({"Pics\\InGame\\Cmd4\\MsgBox4-" + std::to_string(k), 306, 42});
     for (const Want& m : std::vector<Want>{{"System\\SaveOver", 102, 42},   {"System\\LoadOver", 102, 42},
@@ -301,6 +303,7 @@ TEST_F(Pictures, BarsWiderThanTheirRowsAreClearBeyondThem) {
 // bar; areas are inside the picture, drawn over black.
 TEST_F(Pictures, NumbersHaveADarkGround) {
     struct Area { const char* name; int x1, y1, x2, y2; const char* bar = nullptr; int barX = 0, barY = 0; };
+    // clang-format off
     const Area areas[] = {
         {"Pics\\Msgs\\ShowTheFAWin", 101, 125, 124, 140},  // cities
         {"Pics\\Msgs\\ShowTheFAWin", 212, 125, 245, 140},  // GeSha
@@ -332,6 +335,7 @@ TEST_F(Pictures, NumbersHaveADarkGround) {
         {"Pics\\InGame\\Cmd4\\MsgBox4-22", 16, 14, 47, 29},
         {"Pics\\TheEnd\\NewKing", 19, 14, 50, 29},
     };
+    // clang-format on
     for (const Area& a : areas) {
         int32_t pic = rt_load_image(a.name);
         ASSERT_GT(pic, 0) << a.name;

@@ -352,12 +352,14 @@ TEST_F(WorldData, AgesFollowTheYearsBetweenTheEras) {
 // is someone the loyalty can matter for: a king of another living kingdom or a free GeSha.
 TEST_F(WorldData, SpecialLoyaltiesNameLivingKingdomsAndReachableGeSha) {
     struct Entry { int era, kingdom; std::vector<int> gesha; };
+    // clang-format off
     const Entry table[] = {
         {2, 5, {98}}, {2, 27, {6}}, {2, 9, {85}}, {2, 24, {17}}, {2, 23, {10, 63, 100}}, {2, 6, {76}},
         {2, 16, {76}}, {2, 28, {76}}, {3, 5, {98}}, {3, 27, {6}}, {3, 9, {85, 48}}, {3, 14, {17}},
         {3, 24, {17}}, {3, 23, {10, 63, 100}}, {3, 6, {76}}, {3, 16, {76}}, {3, 26, {100}},
         {3, 28, {76, 94, 99}}, {4, 2, {100}}, {4, 5, {98}}, {4, 6, {76}}, {4, 7, {100}}, {4, 9, {64, 48}},
         {4, 14, {64, 17}}, {4, 17, {48, 17, 100}}, {4, 23, {100, 11}}, {4, 28, {76, 64}}};
+    // clang-format on
     for (const Entry& t : table) {
         const Era& x = eras_[t.era];
         EXPECT_EQ(x.k[t.kingdom].alive, 1) << "era " << t.era << " kingdom " << t.kingdom;

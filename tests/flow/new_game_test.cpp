@@ -27,6 +27,7 @@ struct LoyaltyCase {
     std::map<int, int> loyalties;  // GeSha -> start loyalty
 };
 
+// clang-format off
 const std::vector<LoyaltyCase> kLoyaltyCases = {
     {1, 5, {}},
     {1, 23, {}},
@@ -61,6 +62,7 @@ const std::vector<LoyaltyCase> kLoyaltyCases = {
     {4, 28, {{76, 83}, {64, 81}}},
     {4, 27, {}},
 };
+// clang-format on
 
 // Other kingdoms' GeSha start at 0, the player's own and the free keep the file's value, and
 // the table's GeSha get theirs whatever kingdom they belong to.

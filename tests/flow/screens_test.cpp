@@ -70,9 +70,11 @@ TEST(EraChoice, ButtonEdges) {
 
 // Each command button runs its own command.
 TEST(PlayerFrame, EachButtonRunsItsCommand) {
+    // clang-format off
     const CommandRoutine expected[] = {nullptr,    Cmd1Work,   Cmd2Alliance, Cmd3Meeting,
                                        Cmd4Attack, Cmd5Search, Cmd6Lesson,   Cmd7Study,
                                        Cmd8Study,  Cmd9Study,  Cmd10Recruit, Cmd11MoveKing};
+    // clang-format on
     for (int b = 1; b <= 11; ++b) EXPECT_EQ(CommandOfButton(b), expected[b]) << "button " << b;
     for (int b : {0, 12, 13, -1}) EXPECT_EQ(CommandOfButton(b), nullptr) << "button " << b;
 }
@@ -82,6 +84,7 @@ TEST(KingdomChoiceWindow, RowUnderThePointer) {
     struct Case {
         int count, first, hoverOn, x, y, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {7, 1, 1, 300, 90, 1},   {7, 1, 1, 300, 220, 0},  // the eighth row does not exist
         {7, 1, 1, 147, 98, 1},   {7, 1, 1, 147, 99, 2},   {7, 1, 1, 633, 99, 2},
@@ -89,6 +92,7 @@ TEST(KingdomChoiceWindow, RowUnderThePointer) {
         {12, 1, 1, 300, 269, 10}, {12, 3, 1, 300, 90, 3},  {12, 3, 1, 300, 260, 12},
         {12, 3, 0, 300, 90, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         flowtest::FreshRun();
         G.ListCount = static_cast<Int>(c.count);
@@ -307,6 +311,7 @@ TEST(PlayerFrame, PressTargets) {
         std::function<void()> change;
         Step expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"Msg button", 158, 147, [] {}, Step::InfoMenu},
         {"Sys button", 239, 167, [] {}, Step::SystemMenu},
@@ -320,6 +325,7 @@ TEST(PlayerFrame, PressTargets) {
         {"Msg button's far corner", 194, 167, [] {}, Step::InfoMenu},
         {"between Msg and Sys", 198, 157, [] {}, Step::TurnFrame},
     };
+    // clang-format on
     for (const Case& c : cases) {
         flowtest::FreshRun();
         flowtest::SmallWorld();

@@ -212,6 +212,7 @@ TEST_F(StartPictures, KingdomChoiceMarks) {
         int hoverOn, pointerRow, player;
         std::vector<int> marks;  // times each of cities 1-3 is marked
     };
+    // clang-format off
     const Case cases[] = {
         {"hovered and chosen", 1, 1, 2, {1, 1, 0}},
         {"hovered is chosen", 1, 2, 2, {0, 2, 0}},
@@ -219,6 +220,7 @@ TEST_F(StartPictures, KingdomChoiceMarks) {
         {"pointer off the rows", 1, 0, 0, {0, 0, 0}},
         {"nothing chosen yet", 1, 3, 0, {0, 0, 1}},
     };
+    // clang-format on
     // On black, one mark gives half red and two give three quarters.
     ClearPage();
     const uint32_t none = kBlack;

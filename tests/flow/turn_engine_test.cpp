@@ -31,6 +31,7 @@ TEST_P(TurnFrameRules, FlagsFollowTheState) {
 }
 
 // The small world: one GeSha each, a hostile neighbour, 1000 money, nobody to recruit.
+// clang-format off
 const RuleCase kRuleCases[] = {
     {"Baseline", [] {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}},
     {"MoneyExactly500MayAttack", [] { G.Kingdom[1].Money = 500; }, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}},
@@ -93,6 +94,7 @@ const RuleCase kRuleCases[] = {
      },
      {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, TurnFrameRules, ::testing::ValuesIn(kRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });

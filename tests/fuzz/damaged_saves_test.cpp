@@ -321,6 +321,7 @@ const std::set<int> kIndex{kSubscript};
 int P() { return TheWorld().player; }
 std::string N(int v) { return std::to_string(v); }
 
+// clang-format off
 const Case kCases[] = {
     // Cut short.
     {"empty file", [](SaveText&) { return std::string(); }, Expect::Empty, kPast, kPastEnd},
@@ -507,6 +508,7 @@ const Case kCases[] = {
     {"a blank line shifts the GeSha block", [](SaveText& t) { t.Put(GeShaValue(50, 0), "\r\n" + t[GeShaValue(50, 0)]); return t.Join(); },
      Expect::Plays, {kOverflow, kSubscript, kHandle}},
 };
+// clang-format on
 
 class DamagedSave : public ::testing::TestWithParam<Case> {
 protected:

@@ -18,6 +18,7 @@ TEST(LargestReals, AreWrittenSoTheyReadBack) {
         const char* text;
         bool exact;  // reads back as the same real; 16 digits need not
     };
+    // clang-format off
     const Row rows[] = {
         {kMax, " 1.7976931348623157D+308", true},
         {std::nextafter(kMax, 0.0), " 1.7976931348623155D+308", true},
@@ -25,6 +26,7 @@ TEST(LargestReals, AreWrittenSoTheyReadBack) {
         {std::nextafter(std::nextafter(kMax, 0.0), 0.0), " 1.797693134862315D+308", false},
         {1e308, " 1D+308", true},
     };
+    // clang-format on
     for (const Row& r : rows) {
         const std::string text = rt_str_double(r.v);
         EXPECT_EQ(text, r.text);

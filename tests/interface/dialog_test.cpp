@@ -44,6 +44,7 @@ struct DialogCase {
 
 TEST_F(Dialogs, EachKindDrawsItsPiecesOverItsScreen) {
     using namespace fx;
+    // clang-format off
     const std::vector<DialogCase> cases = {
         // No speaker, over the in-game screen; the panel's source rectangle ends at (576,356).
         {1, [] {}, {{223, 243, kDialog}, {576, 356, kDialog}, {577, 300, kMap}, {223, 357, kMap},
@@ -72,6 +73,7 @@ TEST_F(Dialogs, EachKindDrawsItsPiecesOverItsScreen) {
         {60, [] { G.TurnKingdom = 1; }, {{5, 5, kBG}, {700, 5, kBG}, {240, 260, FaceColour(1)}}},
         {65, [] { G.EndTalkGeSha[3] = 5; }, {{240, 260, FaceColour(5)}, {328, 261, GsNameColour(3, 5)}}},
     };
+    // clang-format on
     for (const DialogCase& c : cases) {
         c.setup();
         ShowOnce(c.id);
@@ -106,6 +108,7 @@ TEST_F(Dialogs, EachDialogShowsItsSpeaker) {
     G.EndTalkGeSha[2] = 14;
     G.EndTalkGeSha[3] = 15;
     // Speaker by dialog number, 0 none.
+    // clang-format off
     const int speaker[68] = {
         0,
         0, 0, 5, 5, 5, 0, 3, 2, 0, 1,          //  1-10
@@ -116,6 +119,7 @@ TEST_F(Dialogs, EachDialogShowsItsSpeaker) {
         0, 0, 0, 0, 0, 0, 0, 0, 0, 9,          // 51-60
         13, 9, 9, 14, 15, 0, 9,                // 61-67
     };
+    // clang-format on
     for (int id = 1; id <= 67; ++id) {
         ShowOnce(id);
         const int g = speaker[id];

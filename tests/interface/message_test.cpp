@@ -57,6 +57,7 @@ struct MessageCase {
 
 TEST_F(Messages, EachKindDrawsItsNamesAndNumbersOverItsScreen) {
     using namespace fx;
+    // clang-format off
     const std::vector<MessageCase> cases = {
         {1, [] {}, {{262, 279, kDialog}, {537, 320, kDialog}, {538, 300, kMap}, {262, 321, kMap}, {5, 5, kPanel}}, {}},
         {2, [] { G.WorkMoney = 2350.5; }, {{274, 292, BelongToColour(2, 1)}}, {{467, 292, " 2350.5"}}},
@@ -91,6 +92,7 @@ TEST_F(Messages, EachKindDrawsItsNamesAndNumbersOverItsScreen) {
          {{5, 5, kBG}, {700, 5, kBG}, {368, 281, BelongToColour(2, 1)}, {464, 281, GsNameColour(2, 1)}},
          {{252, 281, " 1620"}, {310, 281, " 5"}}},
     };
+    // clang-format on
     for (const MessageCase& c : cases) {
         c.setup();
         ShowOnce(c.id);

@@ -170,6 +170,7 @@ TEST(FixedPictures, EachIdShowsItsOwnFile) {
     script::install(TOL_BUILD_DIR);
     StartUp();
     LoadFixedPictures();
+    // clang-format off
     const std::vector<std::pair<const Pic*, const char*>> cases = {
         {&G.PicMsgBox[24], "Pics\\InGame\\Cmd7\\MsgBox7-5"},
         {&G.PicMsgBox[42], "Pics\\InGame\\Cmd7\\MsgBox7-1"},
@@ -198,6 +199,7 @@ TEST(FixedPictures, EachIdShowsItsOwnFile) {
         {&G.PicBelongTo[2][0], "Pics\\Chars\\Belongto\\color 2\\FA 0.png"},
         {&G.PicStudy[2][1], "Pics\\Chars\\Study\\color 2\\study 1.png"},
     };
+    // clang-format on
     for (const auto& [handle, file] : cases) {
         const Pic fresh = rt_load_image(file);
         ASSERT_GT(fresh, 0) << file;

@@ -109,6 +109,7 @@ TEST_F(RepeatedFrames, ShowWhatDrawingThemWholeShows) {
     const Op hover{&soft, 120, 110, 59, 39, 0, {}};
     const Op label{nullptr, 10, 10, 0, 0, 0xFFFFFF00u, "Spring 1582"};
     const Op bar{nullptr, 0, 560, 799, 599, 0x80000000u, {}};
+    // clang-format off
     const struct Frame {
         const char* what;
         std::vector<Op> ops;
@@ -126,6 +127,7 @@ TEST_F(RepeatedFrames, ShowWhatDrawingThemWholeShows) {
         {"an opaque fill covers the page", {{nullptr, 0, 0, 799, 599, 0xFF102030u, {}}, label}},
         {"back to the first", {bgOp, sprite, label, bar}},
     };
+    // clang-format on
     // What each frame shows when all of it is drawn on the page at once, over the one before.
     std::vector<std::vector<uint32_t>> want;
     rt_screen_create();

@@ -247,6 +247,7 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheirReportsAndValues) {
         };
     };
 
+    // clang-format off
     const Case cases[] = {
         {"missing file", [] { return std::nullopt; }, zeroFrom(0),
          {{kErrFileNotFound, 1}, {kErrBadFileNumber, 3147}}},
@@ -280,6 +281,7 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheirReportsAndValues) {
          },
          [](std::vector<Stored>&) {}, {}},
     };
+    // clang-format on
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -161,6 +161,7 @@ TEST_F(ScreensTest, LoadWindowIgnoresEmptyRowsAndPressesBesideTheRows) {
         int x, y;
         bool right;
     };
+    // clang-format off
     const Spot nothing[] = {
         {kRowX, RowY(2), false},  // an empty slot
         {170, RowY(1), false},    // left of the used row
@@ -168,6 +169,7 @@ TEST_F(ScreensTest, LoadWindowIgnoresEmptyRowsAndPressesBesideTheRows) {
         {kRowX, 260, false},      // inside the window, above the rows
         {kRowX, RowY(1), true},   // the right button on the used row
     };
+    // clang-format on
     script::mouse(0, 0);
     long at = 2;
     for (const Spot& s : nothing) {

@@ -57,6 +57,7 @@ TEST_F(Attack, BackingOutCostsNothing) {
         std::vector<Action> actions;
         bool citiesCleared;
     };
+    // clang-format off
     const Case cases[] = {
         {"right button on the start pick", {rightOnMap}, true},
         {"right button on the target pick, then on the start pick",
@@ -71,6 +72,7 @@ TEST_F(Attack, BackingOutCostsNothing) {
           Cancel()},
          false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wartest::FreshWorld();
@@ -196,12 +198,14 @@ TEST_F(Attack, DefendingTeam) {
         int alive;
         bool inOrder;
     };
+    // clang-format off
     const Case cases[] = {
         {2, {6}, 2, true},
         {5, {6, 8, 9, 10}, 3, false},
         {2, {6, 8, 9, 10}, 3, true},
         {5, {6}, 2, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "count " << c.geShaCount << ", members " << c.members.size() + 1);
         wartest::FreshWorld();

@@ -206,10 +206,12 @@ TEST_F(Battle, SideWithNobodyFitIsBeaten) {
         Seq seq;
         int owner;
     };
+    // clang-format off
     const Case cases[] = {
         {"defenders unfit", 100, 0, {"D56", "M70", "M45", "M75"}, 1},
         {"attackers unfit", 0, 100, {"D56", "M71", "M74", "M74"}, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wartest::FreshWorld();

@@ -65,9 +65,11 @@ TEST_F(Figures, SidesAreIndependent) {
 // The bar, the sweet zone at either end of its range, and the skill button: 1-9 show their
 // button; 0 and anything outside leave the bar's own picture there, with no report.
 TEST_F(Figures, ActionBar) {
+    // clang-format off
     const struct {
         int skill, zoneX;
     } cases[] = {{0, 302}, {9, 434}, {1, 360}, {10, -1}, {-1, 302}, {0, 434}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skill);
         for (bool atk : {true, false}) {

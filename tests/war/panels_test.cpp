@@ -44,6 +44,7 @@ TEST_F(Panels, BothPanelsLaidOutAlike) {
         Rect atk;
         uint32_t atkColour, defColour;
     };
+    // clang-format off
     const Part parts[] = {
         {{131, 63, 159, 78}, FlagColour(2), FlagColour(3)},
         {{162, 63, 226, 77}, BelongToColour(1, 2), BelongToColour(1, 3)},
@@ -52,6 +53,7 @@ TEST_F(Panels, BothPanelsLaidOutAlike) {
         {{181, 124, 244, 133}, kAtkBlood, kDefBlood},
         {{181, 149, 244, 158}, kAtkBlood, kDefBlood},
     };
+    // clang-format on
     for (const Part& p : parts) {
         SCOPED_TRACE(p.atk.x1);
         EXPECT_TRUE(Filled(p.atk, p.atkColour));
@@ -68,10 +70,12 @@ TEST_F(Panels, BothPanelsLaidOutAlike) {
 // v, then the first black column of the gauge (64 columns from 181 in the attacker's panel)
 // or 0 when the gauge shows whole.
 TEST_F(Panels, GaugesBlackenTheMissingPartFromTheRight) {
+    // clang-format off
     const struct {
         int v, firstBlack;
     } cases[] = {{100, 0}, {99, 0}, {98, 244}, {97, 244}, {96, 243}, {90, 239}, {75, 229},
                  {50, 213}, {25, 197}, {1, 182}, {0, 181}, {130, 0}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         Clear();

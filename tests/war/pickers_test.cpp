@@ -45,6 +45,7 @@ protected:
 // The player's kingdom 1 owns cities 1 and 2; city 3 is kingdom 2's, city 4 kingdom 3's,
 // city 5 unowned.
 TEST_F(Pickers, StartCity) {
+    // clang-format off
     const struct {
         const char* name;
         int ally;
@@ -62,6 +63,7 @@ TEST_F(Pickers, StartCity) {
         {"the ally and an unowned city in the last slot", 2, {1, 3, 0, 0, 0, 5}, 2, 2},
         {"empty slots only", 0, {0, 0, 0, 0, 0, 0}, 2, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         G.City[1].Owner = 1;
@@ -100,9 +102,11 @@ TEST_F(Pickers, StartCityEdgesAndNoMapMarks) {
     Neighbours(1, {2});
     G.Kingdom[1].Ally = 3;
     G.City[3].Owner = 3;
+    // clang-format off
     const struct {
         int x, y, start;
     } cases[] = {{100, 200, 1}, {119, 219, 1}, {99, 210, 0}, {120, 210, 0}, {110, 199, 0}, {110, 220, 0}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Clear();
@@ -130,9 +134,11 @@ TEST_F(Pickers, TargetCity) {
     G.City[6].Owner = 2;
     Neighbours(2, {1, 0, 3, 4, 0, 5});
     G.StartCity = 2;
+    // clang-format off
     const struct {
         int ally, pointed, target;
     } cases[] = {{3, 0, 0}, {3, 4, 4}, {3, 5, 5}, {3, 3, 0}, {3, 1, 0}, {3, 2, 0}, {3, 6, 0}, {0, 3, 3}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("ally " + std::to_string(c.ally) + ", pointer on " + std::to_string(c.pointed));
         G.Kingdom[1].Ally = Int(c.ally);

@@ -23,10 +23,12 @@ TEST_F(Scores, PlayerStopDistance) {
     struct Case {
         int d, skill, score;
     };
+    // clang-format off
     const Case cases[] = {
         {-40, 0, 1}, {-6, 0, 1},  {-6, 1, 3},  {-5, 0, 5},  {-1, 1, 8},  {0, 0, 10}, {2, 1, 13}, {3, 0, 15},
         {3, 1, 18},  {4, 1, 18},  {5, 0, 10},  {7, 1, 13},  {8, 0, 5},   {12, 1, 8}, {13, 0, 1}, {13, 1, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "d " << c.d << " skill " << c.skill);
         G.SweetZoneX = 360;
@@ -44,11 +46,13 @@ TEST_F(Scores, ComputerRoll) {
     struct Case {
         int p, roll, skill, score;
     };
+    // clang-format off
     const Case cases[] = {
         {10, 3, 0, 15},  {10, 3, 1, 18},   {10, 11, 0, 1},  {10, 11, 1, 3},  {10, 8, 0, 5},   {10, 7, 1, 13},
         {47, 37, 0, 10}, {47, 38, 0, 5},   {47, 23, 0, 15}, {47, 24, 0, 10}, {47, 47, 1, 8},  {47, 48, 0, 1},
         {0, 1, 0, 1},    {0, 1, 1, 3},     {-3, 1, 0, 1},   {100, 100, 0, 5}, {150, 100, 0, 10}, {150, 1, 1, 18},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "P " << c.p << " roll " << c.roll << " skill " << c.skill);
         G.OpponentPower = static_cast<Int>(c.p);
@@ -95,11 +99,13 @@ TEST_F(Scores, OpponentPowerInWrittenOrder) {
         double ability;
         int stat, power;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 47, 1, 47}, {5, 50, 2, 49}, {100, 50, 3, 40}, {0, 0, 1, 0},
         // (100 - 36/5) / 100 * 31.25 falls a hair short of 29 in 64-bit reals.
         {36, 31.25, 2, 28},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fatigue " << c.fatigue << " ability " << c.ability);
         G.GeSha[2].Fatigue = static_cast<Int>(c.fatigue);

@@ -35,6 +35,7 @@ protected:
 // Which GeSha each row shows (0: no row), ListCount, and ListSel with the bar for the
 // pointer at (60,350), in row 3's box.
 TEST_F(FighterList, RowsArePackedFitMembers) {
+    // clang-format off
     const struct {
         const char* name;
         int slots[3];
@@ -47,6 +48,7 @@ TEST_F(FighterList, RowsArePackedFitMembers) {
         {"second empty", {5, 0, 7}, 0, {5, 7, 0}, 2, 0},
         {"nobody fit", {5, 0, 0}, 5, {0, 0, 0}, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int g = 5; g <= 7; ++g) G.GeSha[g].Hp = Int(g == c.hp0 ? 0 : 80);
@@ -70,10 +72,12 @@ TEST_F(FighterList, RowsArePackedFitMembers) {
 
 TEST_F(FighterList, PointerBoxEdges) {
     Team(G.AtkTeam, 5, 6, 7);
+    // clang-format off
     const struct {
         int x, y, sel;
     } cases[] = {{51, 304, 1},  {731, 322, 1}, {51, 323, 2},  {400, 341, 2}, {400, 342, 3}, {731, 360, 3},
                  {50, 304, 0},  {732, 322, 0}, {100, 303, 0}, {100, 361, 0}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Draw(c.x, c.y);

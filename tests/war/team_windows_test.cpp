@@ -41,6 +41,7 @@ protected:
 // The pointer, the list, and the row chosen (ListSel, 0 none) with its bar, the same for
 // both windows.
 TEST_F(TeamWindows, BoxesArrowsAndRows) {
+    // clang-format off
     const struct {
         int n, first, x, y, sel;
         bool up, down;
@@ -60,6 +61,7 @@ TEST_F(TeamWindows, BoxesArrowsAndRows) {
         {12, 2, 100, 240, 2, true, true},    // both in between
         {20, 5, 100, 280, 7, true, true},    // box 2 of a list shown from 5
     };
+    // clang-format on
     for (const Window& w : windows_) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(w.name) + " n=" + std::to_string(c.n) + " first=" + std::to_string(c.first) +

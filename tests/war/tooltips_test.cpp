@@ -35,6 +35,7 @@ protected:
 // What shows at each pointer position: 'a' and 'd' the attacker's and the defender's name,
 // 'l' the lantern label (1), 'r' the drum label (6), '-' nothing.
 TEST_F(Tooltips, WhereEachShows) {
+    // clang-format off
     const struct {
         int x, y;
         char what;
@@ -45,6 +46,7 @@ TEST_F(Tooltips, WhereEachShows) {
         {320, 322, 'r'}, {339, 356, 'r'}, {460, 252, 'r'}, {479, 286, 'r'},
         {361, 310, '-'}, {382, 310, '-'}, {450, 270, '-'}, {340, 340, '-'}, {100, 100, '-'},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + c.what);
         At(c.x, c.y);

@@ -81,10 +81,12 @@ TEST_F(Transitions, MapToWar) {
 // neither, none, and the plain map stays shown. The target still carries the defender's
 // flag under message 45: the city changes hands after.
 TEST_F(Transitions, WarToMapTellsTheOutcome) {
+    // clang-format off
     const struct {
         int defAlive, atkAlive;
         std::vector<int> messages;
     } cases[] = {{0, 1, {45}}, {2, 0, {74}}, {0, 0, {45, 74}}, {1, 1, {}}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.defAlive) + " defenders, " + std::to_string(c.atkAlive) + " attackers");
         frames_.clear();
