@@ -82,8 +82,8 @@ struct Layer {
 struct Scene {
     std::vector<Image> images;
     std::vector<Layer> layers;
-    std::vector<int32_t> handles;              // our picture per image
-    std::vector<pixman_image_t*> pixman;       // pixman's picture per image
+    std::vector<int32_t> handles;               // our picture per image
+    std::vector<pixman_image_t*> pixman;        // pixman's picture per image
     std::vector<std::vector<uint32_t>> premul;  // the bits behind pixman's pictures
     std::vector<uint32_t> target = std::vector<uint32_t>(size_t(kScreenW) * kScreenH);
     std::vector<uint32_t> shown = std::vector<uint32_t>(size_t(kScreenW) * kScreenH);
@@ -104,13 +104,15 @@ Scene& scene() {
         rt_screen_create();
 
         sc->images = {opaque_picture(800, 600, 1), opaque_picture(774, 376, 2),
-                      soft_edged_picture(21, 14, 2, 0xC02030), soft_edged_picture(60, 40, 3, 0x806040)};
+                      soft_edged_picture(21, 14, 2, 0xC02030),
+                      soft_edged_picture(60, 40, 3, 0x806040)};
         sc->groups.push_back({"background 800x600", sc->layers.size(), 1});
         sc->layers.push_back({0, 0, 0});
         sc->groups.push_back({"map 774x376", sc->layers.size(), 1});
         sc->layers.push_back({1, 13, 112});
         sc->groups.push_back({"64 flags 21x14", sc->layers.size(), 64});
-        for (int i = 0; i < 64; ++i) sc->layers.push_back({2, 20 + (i % 8) * 95, 120 + (i / 8) * 45});
+        for (int i = 0; i < 64; ++i)
+            sc->layers.push_back({2, 20 + (i % 8) * 95, 120 + (i / 8) * 45});
         sc->groups.push_back({"12 buttons 60x40", sc->layers.size(), 12});
         for (int i = 0; i < 12; ++i) sc->layers.push_back({3, 10 + i * 65, 548});
 

@@ -25,11 +25,20 @@ inline constexpr ListWindow kGeShaListWin{
     .arrowX = 714,
     .cancel = Button(698, 172), .table = ListTable::GeSha, .draw = DrawGeShaListWin};
 // clang-format on
-inline constexpr ListWindow kCmd1GeShaWin{
-    .picture = &GameState::PicCmd1Win1, .x = 97, .y = 150, .w = 605, .h = 299,
-    .bar = &GameState::PicCmd1Bar1, .barW = 537, .rowX1 = 123, .rowX2 = 600, .boxTop = kCmdTop,
-    .arrowX = 662,
-    .cancel = Button(644, 172), .table = ListTable::GeSha, .draw = DrawCmd1GeShaWin};
+inline constexpr ListWindow kCmd1GeShaWin{.picture = &GameState::PicCmd1Win1,
+                                          .x = 97,
+                                          .y = 150,
+                                          .w = 605,
+                                          .h = 299,
+                                          .bar = &GameState::PicCmd1Bar1,
+                                          .barW = 537,
+                                          .rowX1 = 123,
+                                          .rowX2 = 600,
+                                          .boxTop = kCmdTop,
+                                          .arrowX = 662,
+                                          .cancel = Button(644, 172),
+                                          .table = ListTable::GeSha,
+                                          .draw = DrawCmd1GeShaWin};
 // clang-format off
 inline constexpr ListWindow kCmd6GeShaWin{
     .picture = &GameState::PicCmd6Win, .x = 43, .y = 150, .w = 713, .h = 299,
@@ -46,11 +55,20 @@ inline constexpr ListWindow kCityListWin{
     .arrowX = 558,
     .hover = Hover::Always, .reset = Reset::EveryFrame, .cancel = Button(382, 415), .table = ListTable::City, .draw = DrawCityListWin};
 // clang-format on
-inline constexpr ListWindow kCmd1CityWin{
-    .picture = &GameState::PicCmd1Win2, .x = 250, .y = 150, .w = 299, .h = 299,
-    .bar = &GameState::PicCmd1Bar2, .barW = 225, .rowX1 = 276, .rowX2 = 501, .boxTop = kCmdTop,
-    .arrowX = 503,
-    .cancel = Button(491, 172), .table = ListTable::City, .draw = DrawCmd1CityWin};
+inline constexpr ListWindow kCmd1CityWin{.picture = &GameState::PicCmd1Win2,
+                                         .x = 250,
+                                         .y = 150,
+                                         .w = 299,
+                                         .h = 299,
+                                         .bar = &GameState::PicCmd1Bar2,
+                                         .barW = 225,
+                                         .rowX1 = 276,
+                                         .rowX2 = 501,
+                                         .boxTop = kCmdTop,
+                                         .arrowX = 503,
+                                         .cancel = Button(491, 172),
+                                         .table = ListTable::City,
+                                         .draw = DrawCmd1CityWin};
 // clang-format off
 inline constexpr ListWindow kCmd11CityWin{
     .picture = &GameState::PicCmd11Win, .x = 244, .y = 150, .w = 311, .h = 299,
@@ -67,11 +85,21 @@ inline constexpr ListWindow kKingdomListWin{
     .arrowX = 635,
     .hover = Hover::Always, .reset = Reset::EveryFrame, .cancel = Button(382, 415), .table = ListTable::Kingdom, .draw = DrawKingdomListWin};
 // clang-format on
-inline constexpr ListWindow kCmd2KingdomWin{
-    .picture = &GameState::PicCmd2Win, .x = 142, .y = 150, .w = 515, .h = 299,
-    .bar = &GameState::PicCmd2Bar, .barW = 450, .rowX1 = 168, .rowX2 = 618, .boxTop = kCmdTop,
-    .arrowX = 620,
-    .hover = Hover::Always, .cancel = Button(599, 172), .table = ListTable::Kingdom, .draw = DrawCmd2KingdomWin};
+inline constexpr ListWindow kCmd2KingdomWin{.picture = &GameState::PicCmd2Win,
+                                            .x = 142,
+                                            .y = 150,
+                                            .w = 515,
+                                            .h = 299,
+                                            .bar = &GameState::PicCmd2Bar,
+                                            .barW = 450,
+                                            .rowX1 = 168,
+                                            .rowX2 = 618,
+                                            .boxTop = kCmdTop,
+                                            .arrowX = 620,
+                                            .hover = Hover::Always,
+                                            .cancel = Button(599, 172),
+                                            .table = ListTable::Kingdom,
+                                            .draw = DrawCmd2KingdomWin};
 // clang-format off
 inline constexpr ListWindow kCmd3KingdomWin{
     .picture = &GameState::PicCmd3Win, .x = 142, .y = 150, .w = 515, .h = 299,
@@ -98,11 +126,21 @@ inline constexpr ListWindow kCmd7GeShaWin{
     .arrowX = 624,
     .cancel = Button(608, 172), .confirm = Button(565, 172), .table = ListTable::GeSha, .draw = DrawCmd7GeShaWin};
 // clang-format on
-inline constexpr ListWindow kCmd8GeShaWin{
-    .picture = &GameState::PicCmd8Win, .x = 133, .y = 150, .w = 533, .h = 299,
-    .bar = &GameState::PicCmd7Bar, .barW = 533, .rowX1 = 159, .rowX2 = 622, .boxTop = kCmdTop,
-    .arrowX = 624,
-    .cancel = Button(608, 172), .confirm = Button(565, 172), .table = ListTable::GeSha, .draw = DrawCmd8GeShaWin};
+inline constexpr ListWindow kCmd8GeShaWin{.picture = &GameState::PicCmd8Win,
+                                          .x = 133,
+                                          .y = 150,
+                                          .w = 533,
+                                          .h = 299,
+                                          .bar = &GameState::PicCmd7Bar,
+                                          .barW = 533,
+                                          .rowX1 = 159,
+                                          .rowX2 = 622,
+                                          .boxTop = kCmdTop,
+                                          .arrowX = 624,
+                                          .cancel = Button(608, 172),
+                                          .confirm = Button(565, 172),
+                                          .table = ListTable::GeSha,
+                                          .draw = DrawCmd8GeShaWin};
 // clang-format off
 inline constexpr ListWindow kCmd9GeShaWin{
     .picture = &GameState::PicCmd9Win, .x = 133, .y = 150, .w = 533, .h = 299,

@@ -32,8 +32,12 @@ constexpr KingdomColumns kLiving{151, 182, 256, -1, 340, 413, 486, 564};
 }  // namespace
 
 void DrawKingdomListWin() { DrawKingdomList(geo::kKingdomListWin, kLiving); }
-void DrawCmd2KingdomWin() { DrawKingdomList(geo::kCmd2KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549}); }
-void DrawCmd3KingdomWin() { DrawKingdomList(geo::kCmd3KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549}); }
+void DrawCmd2KingdomWin() {
+    DrawKingdomList(geo::kCmd2KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549});
+}
+void DrawCmd3KingdomWin() {
+    DrawKingdomList(geo::kCmd3KingdomWin, {172, 203, 277, 361, 398, 471, -1, 549});
+}
 
 // Over the era map: the hovered kingdom's cities marked, then the chosen one's (twice when they
 // are the same).

@@ -14,7 +14,6 @@ void DrawCmd10GeShaWin() {
         ui::PrintReal(199, y, s.Ability[1]);
         ui::PrintReal(236, y, s.Ability[2]);
         ui::PrintReal(273, y, s.Ability[3]);
-        for (int i = 1; i <= 12; ++i)
-            ui::PutSkillIcon(310 + 37 * (i - 1), y, 1, s.Skill[i]);
+        for (int i = 1; i <= 12; ++i) ui::PutSkillIcon(310 + 37 * (i - 1), y, 1, s.Skill[i]);
     });
 }

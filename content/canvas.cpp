@@ -1,5 +1,7 @@
 #include "content/canvas.h"
 
+#include <ft2build.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -78,7 +78,8 @@ void fill_round_rect(Image& img, int x1, int y1, int x2, int y2, float radius, u
             float cx = std::clamp(px, L + r, R - r), cy = std::clamp(py, T + r, B - r);
             float dx = px - cx, dy = py - cy;
             float cov = 1.0f;
-            if (dx != 0.0f || dy != 0.0f) cov = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            if (dx != 0.0f || dy != 0.0f)
+                cov = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
             blend_pixel(img, x, y, c, cov);
         }
 }
@@ -124,8 +125,10 @@ void fill_ellipse(Image& img, float cx, float cy, float rx, float ry, uint32_t c
 
 void line(Image& img, float ax, float ay, float bx, float by, float width, uint32_t c) {
     float hw = width / 2.0f;
-    int x0 = int(std::floor(std::min(ax, bx) - hw - 1)), x1 = int(std::ceil(std::max(ax, bx) + hw + 1));
-    int y0 = int(std::floor(std::min(ay, by) - hw - 1)), y1 = int(std::ceil(std::max(ay, by) + hw + 1));
+    int x0 = int(std::floor(std::min(ax, bx) - hw - 1)),
+        x1 = int(std::ceil(std::max(ax, bx) + hw + 1));
+    int y0 = int(std::floor(std::min(ay, by) - hw - 1)),
+        y1 = int(std::ceil(std::max(ay, by) + hw + 1));
     float vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
     for (int y = std::max(y0, 0); y <= std::min(y1, img.h - 1); ++y)
         for (int x = std::max(x0, 0); x <= std::min(x1, img.w - 1); ++x) {
@@ -159,7 +162,8 @@ void fill_polygon(Image& img, const std::vector<std::pair<float, float>>& pts, u
             }
             std::sort(xs.begin(), xs.end());
             for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-                float l = std::clamp(xs[i], 0.0f, float(img.w)), r = std::clamp(xs[i + 1], 0.0f, float(img.w));
+                float l = std::clamp(xs[i], 0.0f, float(img.w)),
+                      r = std::clamp(xs[i + 1], 0.0f, float(img.w));
                 if (r <= l) continue;
                 any = true;
                 int li = int(l), ri = int(r);
@@ -186,8 +190,10 @@ void blit(Image& dst, const Image& src, int x, int y) {
             int dx = x + sx;
             if (dx < 0 || dx >= dst.w) continue;
             uint32_t c = src.at(sx, sy);
-            if ((c >> 24) == 255) dst.at(dx, dy) = c;
-            else if (c >> 24) blend_pixel(dst, dx, dy, c);
+            if ((c >> 24) == 255)
+                dst.at(dx, dy) = c;
+            else if (c >> 24)
+                blend_pixel(dst, dx, dy, c);
         }
     }
 }
@@ -224,10 +230,12 @@ Image downscale(const Image& big, int s) {
                 for (int dx = 0; dx < s; ++dx) {
                     uint32_t p = big.at(x * s + dx, y * s + dy);
                     uint64_t pa = p >> 24;
-                    a += pa, r += pa * ((p >> 16) & 255), g += pa * ((p >> 8) & 255), b += pa * (p & 255);
+                    a += pa, r += pa * ((p >> 16) & 255), g += pa * ((p >> 8) & 255),
+                        b += pa * (p & 255);
                 }
             if (a == 0) continue;
-            out.at(x, y) = argb(rounded(a, uint64_t(s * s)), rounded(r, a), rounded(g, a), rounded(b, a));
+            out.at(x, y) =
+                argb(rounded(a, uint64_t(s * s)), rounded(r, a), rounded(g, a), rounded(b, a));
         }
     return out;
 }
@@ -249,7 +257,8 @@ void Pen::arc(float cx, float cy, float rx, float ry, float a0, float a1, float 
     const int steps = 12;
     for (int i = 0; i < steps; ++i) {
         float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
-        stroke(cx + std::cos(t0) * rx, cy + std::sin(t0) * ry, cx + std::cos(t1) * rx, cy + std::sin(t1) * ry, width, c);
+        stroke(cx + std::cos(t0) * rx, cy + std::sin(t0) * ry, cx + std::cos(t1) * rx,
+               cy + std::sin(t1) * ry, width, c);
     }
 }
 
@@ -306,12 +315,23 @@ std::u32string decode_utf8(std::string_view s) {
         unsigned char c = s[i];
         char32_t cp;
         int n;
-        if (c < 0x80) cp = c, n = 1;
-        else if ((c >> 5) == 6) cp = c & 0x1F, n = 2;
-        else if ((c >> 4) == 14) cp = c & 0x0F, n = 3;
-        else if ((c >> 3) == 30) cp = c & 0x07, n = 4;
-        else { out.push_back(U'?'); ++i; continue; }
-        if (i + n > s.size()) { out.push_back(U'?'); break; }
+        if (c < 0x80)
+            cp = c, n = 1;
+        else if ((c >> 5) == 6)
+            cp = c & 0x1F, n = 2;
+        else if ((c >> 4) == 14)
+            cp = c & 0x0F, n = 3;
+        else if ((c >> 3) == 30)
+            cp = c & 0x07, n = 4;
+        else {
+            out.push_back(U'?');
+            ++i;
+            continue;
+        }
+        if (i + n > s.size()) {
+            out.push_back(U'?');
+            break;
+        }
         for (int k = 1; k < n; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
         out.push_back(cp);
         i += n;
@@ -326,7 +346,9 @@ struct Mask {
     int w = 0, h = 0, pad = 0;
     int width = 0;  // advance width of the text
     std::vector<float> a;
-    float get(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : a[size_t(y) * w + x]; }
+    float get(int x, int y) const {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : a[size_t(y) * w + x];
+    }
 };
 
 int ascent_px(FT_Face f) { return int((f->size->metrics.ascender + 63) >> 6); }
@@ -383,7 +405,8 @@ Mask render(FT_Face f, const std::u32string& t, int pad) {
     return m;
 }
 
-void paint_mask(Image& img, const Mask& m, int ox, int oy, uint32_t color, const std::vector<float>& a) {
+void paint_mask(Image& img, const Mask& m, int ox, int oy, uint32_t color,
+                const std::vector<float>& a) {
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) {
             float v = a[size_t(y) * m.w + x];
@@ -412,7 +435,8 @@ int draw_text(Image& img, int x, int y, std::string_view utf8, const TextStyle& 
     if (st.shadow) {
         std::vector<float> sh(m.a.size(), 0.0f);
         for (int yy = 1; yy < m.h; ++yy)
-            for (int xx = 1; xx < m.w; ++xx) sh[size_t(yy) * m.w + xx] = m.a[size_t(yy - 1) * m.w + xx - 1];
+            for (int xx = 1; xx < m.w; ++xx)
+                sh[size_t(yy) * m.w + xx] = m.a[size_t(yy - 1) * m.w + xx - 1];
         paint_mask(img, m, ox, oy, st.shadow, sh);
     }
     if (st.outline) {
@@ -427,7 +451,8 @@ int draw_text(Image& img, int x, int y, std::string_view utf8, const TextStyle& 
                     for (int dx = -r; dx <= r; ++dx) {
                         float v = m.get(xx + dx, yy + dy);
                         if (v <= best) continue;
-                        float fall = std::clamp(w + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                        float fall =
+                            std::clamp(w + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
                         best = std::max(best, v * fall);
                     }
                 ol[size_t(yy) * m.w + xx] = best;
@@ -438,18 +463,21 @@ int draw_text(Image& img, int x, int y, std::string_view utf8, const TextStyle& 
     return m.width;
 }
 
-static std::vector<std::string> wrap_lines(std::string_view text, const TextStyle& st, int maxWidth) {
+static std::vector<std::string> wrap_lines(std::string_view text, const TextStyle& st,
+                                           int maxWidth) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         std::string cur;
         size_t i = 0;
         bool emitted = false;
         while (i < para.size()) {
             size_t sp = para.find(' ', i);
-            std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+            std::string_view word =
+                para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
             i = sp == std::string_view::npos ? para.size() : sp + 1;
             if (word.empty()) continue;
             std::string trial = cur.empty() ? std::string(word) : cur + " " + std::string(word);
@@ -468,8 +496,8 @@ static std::vector<std::string> wrap_lines(std::string_view text, const TextStyl
     return lines;
 }
 
-int draw_text_wrapped(Image& img, int x, int y, int maxWidth, std::string_view utf8, const TextStyle& st,
-                      int lineGap, int align) {
+int draw_text_wrapped(Image& img, int x, int y, int maxWidth, std::string_view utf8,
+                      const TextStyle& st, int lineGap, int align) {
     int lh = text_height(st) + lineGap;
     int ax = align == 1 ? x + maxWidth / 2 : align == 2 ? x + maxWidth : x;
     for (const std::string& ln : wrap_lines(utf8, st, maxWidth)) {
@@ -480,7 +508,8 @@ int draw_text_wrapped(Image& img, int x, int y, int maxWidth, std::string_view u
 }
 
 float fit_size(std::string_view utf8, TextStyle st, int maxWidth, float minSize) {
-    while (st.size > minSize && text_width(utf8, st) > maxWidth) st.size = std::max(minSize, st.size - 0.5f);
+    while (st.size > minSize && text_width(utf8, st) > maxWidth)
+        st.size = std::max(minSize, st.size - 0.5f);
     return st.size;
 }
 
@@ -513,7 +542,8 @@ bool write_png(const std::string& root, std::string_view name, const Image& img)
         rgba[i * 4 + 3] = (c >> 24) & 255;
     }
     std::vector<unsigned char> out;
-    if (!stbi_write_png_to_func(png_out, &out, img.w, img.h, 4, rgba.data(), img.w * 4)) return false;
+    if (!stbi_write_png_to_func(png_out, &out, img.w, img.h, 4, rgba.data(), img.w * 4))
+        return false;
     // Write beside the target and rename, so an interrupted run leaves no half picture.
     std::string tmp = path + ".tmp";
     FILE* fp = std::fopen(tmp.c_str(), "wb");

@@ -33,8 +33,10 @@ void fill_round_rect(Image& img, int x1, int y1, int x2, int y2, float radius, u
 void gradient_v(Image& img, int x1, int y1, int x2, int y2, uint32_t top, uint32_t bottom);
 void gradient_h(Image& img, int x1, int y1, int x2, int y2, uint32_t left, uint32_t right);
 void fill_ellipse(Image& img, float cx, float cy, float rx, float ry, uint32_t c);  // anti-aliased
-void line(Image& img, float x0, float y0, float x1, float y1, float width, uint32_t c);  // anti-aliased
-void fill_polygon(Image& img, const std::vector<std::pair<float, float>>& pts, uint32_t c);  // anti-aliased
+void line(Image& img, float x0, float y0, float x1, float y1, float width,
+          uint32_t c);  // anti-aliased
+void fill_polygon(Image& img, const std::vector<std::pair<float, float>>& pts,
+                  uint32_t c);  // anti-aliased
 // Draws src over dst with its top-left at (x, y), clipped.
 void blit(Image& dst, const Image& src, int x, int y);
 // Deterministic value noise in [0,1) for textures (same inputs, same output).
@@ -49,7 +51,8 @@ Image downscale(const Image& big, int s);
 // asked; `shrunk()` is the picture at its own size.
 class Pen {
 public:
-    Pen(int w, int h, int scale, bool mirror = false) : canvas_(w * scale, h * scale), w_(w), s_(scale), mirror_(mirror) {}
+    Pen(int w, int h, int scale, bool mirror = false)
+        : canvas_(w * scale, h * scale), w_(w), s_(scale), mirror_(mirror) {}
     Image& canvas() { return canvas_; }  // for drawing in the canvas's own pixels
     float X(float x) const { return (mirror_ ? float(w_) - x : x) * float(s_); }
     float Y(float y) const { return y * float(s_); }
@@ -72,9 +75,9 @@ struct TextStyle {
     Font font = Font::Sans;
     float size = 12.0f;
     uint32_t color = rgb(255, 255, 255);
-    uint32_t outline = 0;       // 0 = none; else outline colour (drawn around the glyphs)
+    uint32_t outline = 0;  // 0 = none; else outline colour (drawn around the glyphs)
     float outlineWidth = 1.0f;
-    uint32_t shadow = 0;        // 0 = none; else a 1-px drop shadow colour
+    uint32_t shadow = 0;  // 0 = none; else a 1-px drop shadow colour
 };
 int text_width(std::string_view utf8, const TextStyle& st);
 int text_height(const TextStyle& st);  // ascent + descent, in pixels

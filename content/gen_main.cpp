@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <string_view>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -51,8 +51,9 @@ void write_pictures(const std::string& root, const Pictures& pics) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tolcontent <tables dir> <output game folder>\n"
-                             "       tolcontent --empty-saves <folder>\n");
+        std::fprintf(stderr,
+                     "usage: tolcontent <tables dir> <output game folder>\n"
+                     "       tolcontent --empty-saves <folder>\n");
         return 2;
     }
     if (std::string_view(argv[1]) == "--empty-saves") {

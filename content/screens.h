@@ -19,7 +19,7 @@ namespace content::screens {
 inline constexpr uint32_t kLacquerDeep = rgb(22, 13, 24);
 inline constexpr uint32_t kLacquer = rgb(46, 24, 40);
 inline constexpr uint32_t kLacquerHi = rgb(78, 40, 60);
-inline constexpr uint32_t kInset = rgb(16, 10, 18);      // where white and pink numbers go
+inline constexpr uint32_t kInset = rgb(16, 10, 18);  // where white and pink numbers go
 inline constexpr uint32_t kInsetStripe = rgb(26, 16, 28);
 inline constexpr uint32_t kGold = rgb(208, 164, 84);
 inline constexpr uint32_t kGoldHi = rgb(250, 224, 150);
@@ -38,8 +38,8 @@ struct Names {
     std::string ability[4];  // 1-3
     std::string skill[13];   // 1-9 contest skills, 10-12 the three studies' skills (short)
     std::string skillFull[13];
-    std::string study[4];    // 1-3: what commands 7, 8 and 9 study
-    std::string era[5];      // 1-4
+    std::string study[4];  // 1-3: what commands 7, 8 and 9 study
+    std::string era[5];    // 1-4
     std::string eraYears[5];
     std::vector<std::array<uint32_t, 3>> kingdomColours;  // 1-30 at [0-29]: main, second, emblem
     NameReach reach;  // the widest printed names, so words can stand clear of them
@@ -53,6 +53,7 @@ public:
     const std::string& get(std::string_view key) const;  // aborts on a missing key
     const Names& names() const { return names_; }
     std::string expand(std::string_view text) const;
+
 private:
     std::map<std::string, std::string, std::less<>> map_;
     Names names_;
@@ -88,10 +89,12 @@ void lacquer_texture(Image& img, uint32_t seed, uint32_t base = kLacquerDeep);
 // Scenery shared by the title, the start background, the stage and the closing picture.
 void sky(Image& img, int y1, int y2, uint32_t top, uint32_t bottom, int stars, uint32_t seed);
 // Fills everything below a noisy skyline around baseY (amplitude amp, feature width scale).
-void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed, float peaky = 0.0f);
+void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed,
+           float peaky = 0.0f);
 void moon(Image& img, float cx, float cy, float r);
 // A castle silhouette standing on baseY, `s` its scale (1 = about 120 px wide).
-void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows, uint32_t seed);
+void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows,
+            uint32_t seed);
 // A paper lantern hanging at (cx, cy), `s` its radius.
 void lantern(Image& img, float cx, float cy, float s, uint32_t colour);
 // A burst of fireworks at (cx, cy).
@@ -102,9 +105,9 @@ struct Rng {
     uint64_t s;
     explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
     uint32_t next();
-    float uniform();                     // [0,1)
+    float uniform();  // [0,1)
     float range(float a, float b) { return a + (b - a) * uniform(); }
-    int pick(int a, int b);              // a..b inclusive
+    int pick(int a, int b);  // a..b inclusive
 };
 
 // ---- Lines with printed pieces ---------------------------------------------------------------
@@ -114,7 +117,8 @@ struct Rng {
 // written against a number, as in "+{num@X:N}", comes closer); words after the last slot follow
 // the widest name that may stand there; whatever stands between two numbers is centred between
 // them.
-// Largest size <= st.size at which every line fits between left and right; throws if none >= minSize.
+// Largest size <= st.size at which every line fits between left and right; throws if none >=
+// minSize.
 float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int left, int right,
                      const NameReach& reach, const std::string& where, float minSize = 8.0f);
 // Draws one line whose slots' tops are at y (our words share the printed pieces' baseline).
@@ -123,11 +127,11 @@ void slot_line(Image& img, int y, std::string_view text, const TextStyle& st, in
                int align, const NameReach& reach, const std::string& where);
 
 // ---- The parts ------------------------------------------------------------------------------
-void add_ingame(Pictures& out, const Words& w);    // background, panel, buttons, menus, questions
-void add_lists(Pictures& out, const Words& w);     // list windows, bars, card, slot windows
-void add_start(Pictures& out, const Words& w);     // title, start menu, era choice
-void add_war(Pictures& out, const Words& w);       // war screen, poses, action bar
+void add_ingame(Pictures& out, const Words& w);  // background, panel, buttons, menus, questions
+void add_lists(Pictures& out, const Words& w);   // list windows, bars, card, slot windows
+void add_start(Pictures& out, const Words& w);   // title, start menu, era choice
+void add_war(Pictures& out, const Words& w);     // war screen, poses, action bar
 void add_talk(Pictures& out, const Words& w, const std::string& tablesDir);  // dialogs, messages
-void add_ending(Pictures& out, const Words& w);    // the wide closing picture
+void add_ending(Pictures& out, const Words& w);  // the wide closing picture
 
 }  // namespace content::screens

@@ -8,14 +8,14 @@ namespace content::screens {
 
 namespace {
 
-
 // A gold frame with corner diamonds around x1..x2, y1..y2 (the frame lies outside).
 void gold_frame(Image& img, int x1, int y1, int x2, int y2) {
     frame_rect(img, x1 - 4, y1 - 4, x2 + 4, y2 + 4, rgb(10, 6, 10), 1);
     frame_rect(img, x1 - 3, y1 - 3, x2 + 3, y2 + 3, kGoldLo, 1);
     frame_rect(img, x1 - 2, y1 - 2, x2 + 2, y2 + 2, kGold, 1);
     frame_rect(img, x1 - 1, y1 - 1, x2 + 1, y2 + 1, kGoldLo, 1);
-    for (auto [cx, cy] : {std::pair{x1 - 2, y1 - 2}, {x2 + 2, y1 - 2}, {x1 - 2, y2 + 2}, {x2 + 2, y2 + 2}})
+    for (auto [cx, cy] :
+         {std::pair{x1 - 2, y1 - 2}, {x2 + 2, y1 - 2}, {x1 - 2, y2 + 2}, {x2 + 2, y2 + 2}})
         diamond(img, cx + 0.5f, cy + 0.5f, 4.5f, kGoldHi);
 }
 
@@ -130,8 +130,10 @@ Image arrow(bool up) {
     fill_round_rect(img, 0, 0, 17, 17, 3.0f, rgb(10, 6, 10));
     fill_round_rect(img, 1, 1, 16, 16, 2.5f, kGold);
     gradient_v(img, 2, 2, 15, 15, kLacquerHi, kLacquerDeep);
-    if (up) fill_polygon(img, {{9, 4}, {14.5f, 13}, {3.5f, 13}}, kGoldHi);
-    else fill_polygon(img, {{3.5f, 5}, {14.5f, 5}, {9, 14}}, kGoldHi);
+    if (up)
+        fill_polygon(img, {{9, 4}, {14.5f, 13}, {3.5f, 13}}, kGoldHi);
+    else
+        fill_polygon(img, {{3.5f, 5}, {14.5f, 5}, {9, 14}}, kGoldHi);
     return img;
 }
 
@@ -172,8 +174,10 @@ void icon(Image& img, int cmd, float cx, float cy) {
             line(img, cx + 3, cy + 3, cx + 9, cy + 9, 3.0f, c);
             break;
         case 6:  // lesson: an open book
-            fill_polygon(img, {{cx - 11, cy - 6}, {cx - 1, cy - 4}, {cx - 1, cy + 8}, {cx - 11, cy + 6}}, c);
-            fill_polygon(img, {{cx + 11, cy - 6}, {cx + 1, cy - 4}, {cx + 1, cy + 8}, {cx + 11, cy + 6}}, c);
+            fill_polygon(
+                img, {{cx - 11, cy - 6}, {cx - 1, cy - 4}, {cx - 1, cy + 8}, {cx - 11, cy + 6}}, c);
+            fill_polygon(
+                img, {{cx + 11, cy - 6}, {cx + 1, cy - 4}, {cx + 1, cy + 8}, {cx + 11, cy + 6}}, c);
             for (int i = 0; i < 3; ++i) {
                 line(img, cx - 9, cy - 2 + i * 3.0f, cx - 3, cy - 1 + i * 3.0f, 0.8f, kGoldLo);
                 line(img, cx + 3, cy - 1 + i * 3.0f, cx + 9, cy - 2 + i * 3.0f, 0.8f, kGoldLo);
@@ -183,7 +187,8 @@ void icon(Image& img, int cmd, float cx, float cy) {
             fill_rect(img, int(cx - 8), int(cy - 8), int(cx + 8), int(cy + 8), kParchment);
             fill_ellipse(img, cx, cy - 9, 10, 2.5f, c);
             fill_ellipse(img, cx, cy + 9, 10, 2.5f, c);
-            for (int i = 0; i < 4; ++i) line(img, cx - 5.5f + i * 3.8f, cy - 5, cx - 5.5f + i * 3.8f, cy + 5, 1.2f, d);
+            for (int i = 0; i < 4; ++i)
+                line(img, cx - 5.5f + i * 3.8f, cy - 5, cx - 5.5f + i * 3.8f, cy + 5, 1.2f, d);
             break;
         case 8:  // second study (lute): a round body and a neck
             line(img, cx + 1, cy - 1, cx + 9, cy - 11, 2.4f, c);
@@ -195,11 +200,13 @@ void icon(Image& img, int cmd, float cx, float cy) {
         case 9:  // third study (brush painting): a brush over an ink stroke
             line(img, cx - 10, cy + 8, cx + 2, cy + 6, 3.0f, rgb(30, 20, 30));
             line(img, cx + 9, cy - 11, cx + 1, cy + 1, 2.2f, c);
-            fill_polygon(img, {{cx + 2, cy - 1}, {cx - 1, cy + 2}, {cx - 4, cy + 7}, {cx + 1, cy + 4}}, d);
+            fill_polygon(
+                img, {{cx + 2, cy - 1}, {cx - 1, cy + 2}, {cx - 4, cy + 7}, {cx + 1, cy + 4}}, d);
             break;
         case 10:  // recruit: a figure with a plus
             fill_ellipse(img, cx - 3, cy - 5, 4, 4, c);
-            fill_polygon(img, {{cx - 10, cy + 10}, {cx - 7, cy}, {cx + 1, cy}, {cx + 4, cy + 10}}, c);
+            fill_polygon(img, {{cx - 10, cy + 10}, {cx - 7, cy}, {cx + 1, cy}, {cx + 4, cy + 10}},
+                         c);
             fill_rect(img, int(cx + 5), int(cy - 9), int(cx + 6), int(cy - 2), kVermilionHi);
             fill_rect(img, int(cx + 2), int(cy - 6), int(cx + 9), int(cy - 5), kVermilionHi);
             break;
@@ -274,12 +281,18 @@ void add_ingame(Pictures& out, const Words& w) {
     const Words* wp = &w;
     out.push_back({"Pics\\BGs\\BGInGame", [wp] { return bg_in_game(*wp); }});
     out.push_back({"Pics\\Msgs\\ShowTheFAWin", [wp] { return kingdom_panel(*wp); }});
-    out.push_back({"Pics\\System\\MsgButtonUp", [wp] { return small_button(wp->get("panel.info"), false); }});
-    out.push_back({"Pics\\System\\MsgButtonDown", [wp] { return small_button(wp->get("panel.info"), true); }});
-    out.push_back({"Pics\\System\\SysButtonUp", [wp] { return small_button(wp->get("panel.menu"), false); }});
-    out.push_back({"Pics\\System\\SysButtonDown", [wp] { return small_button(wp->get("panel.menu"), true); }});
-    out.push_back({"Pics\\System\\MsgMenu", [wp] { return drop_menu(*wp, 57, 67, 3, "menu.info."); }});
-    out.push_back({"Pics\\System\\SysMenu", [wp] { return drop_menu(*wp, 73, 88, 4, "menu.sys."); }});
+    out.push_back(
+        {"Pics\\System\\MsgButtonUp", [wp] { return small_button(wp->get("panel.info"), false); }});
+    out.push_back({"Pics\\System\\MsgButtonDown",
+                   [wp] { return small_button(wp->get("panel.info"), true); }});
+    out.push_back(
+        {"Pics\\System\\SysButtonUp", [wp] { return small_button(wp->get("panel.menu"), false); }});
+    out.push_back({"Pics\\System\\SysButtonDown",
+                   [wp] { return small_button(wp->get("panel.menu"), true); }});
+    out.push_back(
+        {"Pics\\System\\MsgMenu", [wp] { return drop_menu(*wp, 57, 67, 3, "menu.info."); }});
+    out.push_back(
+        {"Pics\\System\\SysMenu", [wp] { return drop_menu(*wp, 73, 88, 4, "menu.sys."); }});
     out.push_back({"Pics\\System\\MsgItemSquare.png", [] { return item_square(51); }});
     out.push_back({"Pics\\System\\SysItemSquare.png", [] { return item_square(67); }});
     out.push_back({"Pics\\System\\UpArrow", [] { return arrow(true); }});
@@ -287,11 +300,13 @@ void add_ingame(Pictures& out, const Words& w) {
     static const char* folder[3] = {"status 0", "status 1", "pointstatus"};
     for (int state = 0; state < 3; ++state)
         for (int cmd = 1; cmd <= 12; ++cmd)
-            out.push_back({std::string("Pics\\InGame\\CmdButtons\\") + folder[state] + "\\CmdButton " +
-                               std::to_string(cmd) + ".png",
+            out.push_back({std::string("Pics\\InGame\\CmdButtons\\") + folder[state] +
+                               "\\CmdButton " + std::to_string(cmd) + ".png",
                            [wp, cmd, state] { return cmd_button(*wp, cmd, state); }});
-    out.push_back({"Pics\\InGame\\Cmd4\\StartPointMsg.png", [wp] { return prompt_bar(wp->get("prompt.start")); }});
-    out.push_back({"Pics\\InGame\\Cmd4\\AtkPointMsg.png", [wp] { return prompt_bar(wp->get("prompt.target")); }});
+    out.push_back({"Pics\\InGame\\Cmd4\\StartPointMsg.png",
+                   [wp] { return prompt_bar(wp->get("prompt.start")); }});
+    out.push_back({"Pics\\InGame\\Cmd4\\AtkPointMsg.png",
+                   [wp] { return prompt_bar(wp->get("prompt.target")); }});
 }
 
 }  // namespace content::screens

@@ -1,6 +1,6 @@
 // Writes every picture of the screens half of the game folder.
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "content/screens.h"
 #include "content/tables.h"
@@ -40,12 +40,18 @@ std::string Words::expand(std::string_view text) const {
                 int n = 0;
                 if (ref >> kind >> n) {
                     const std::string* found = nullptr;
-                    if (kind == "ability" && n >= 1 && n <= 3) found = &names_.ability[n];
-                    else if (kind == "skill" && n >= 1 && n <= 12) found = &names_.skill[n];
-                    else if (kind == "skillfull" && n >= 1 && n <= 12) found = &names_.skillFull[n];
-                    else if (kind == "study" && n >= 1 && n <= 3) found = &names_.study[n];
-                    else if (kind == "era" && n >= 1 && n <= 4) found = &names_.era[n];
-                    else if (kind == "years" && n >= 1 && n <= 4) found = &names_.eraYears[n];
+                    if (kind == "ability" && n >= 1 && n <= 3)
+                        found = &names_.ability[n];
+                    else if (kind == "skill" && n >= 1 && n <= 12)
+                        found = &names_.skill[n];
+                    else if (kind == "skillfull" && n >= 1 && n <= 12)
+                        found = &names_.skillFull[n];
+                    else if (kind == "study" && n >= 1 && n <= 3)
+                        found = &names_.study[n];
+                    else if (kind == "era" && n >= 1 && n <= 4)
+                        found = &names_.era[n];
+                    else if (kind == "years" && n >= 1 && n <= 4)
+                        found = &names_.eraYears[n];
                     if (found) {
                         out += *found;
                         i = close + 1;

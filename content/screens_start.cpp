@@ -14,7 +14,9 @@ void night_land(Image& img, uint32_t seed, float horizon) {
     ridge(img, horizon - 50, 150, 170, rgb(46, 32, 62), seed + 1, 0.7f);
     ridge(img, horizon - 10, 70, 90, rgb(32, 22, 44), seed + 2, 0.4f);
     // The castle glows with the festival within.
-    for (int i = 24; i >= 1; --i) fill_ellipse(img, 470, horizon - 40, 70.0f + i * 4, 40.0f + i * 2.2f, argb(3, 255, 170, 90));
+    for (int i = 24; i >= 1; --i)
+        fill_ellipse(img, 470, horizon - 40, 70.0f + i * 4, 40.0f + i * 2.2f,
+                     argb(3, 255, 170, 90));
     castle(img, 470, horizon + 8, 1.25f, rgb(20, 12, 24), rgb(255, 196, 110), seed + 3);
     ridge(img, horizon + 40, 30, 60, rgb(16, 10, 20), seed + 4);
     // A road of lanterns winding up to the gate, and lights across the plain.
@@ -23,7 +25,8 @@ void night_land(Image& img, uint32_t seed, float horizon) {
         float t = i / 25.0f;
         float x = 80 + (470 - 80) * t + std::sin(t * 6.0f) * 40 * (1 - t);
         float y = horizon + 8 + (img.h - horizon - 8) * (1 - t);
-        fill_ellipse(img, x, y, 1.0f + 2.0f * (1 - t), 1.0f + 2.0f * (1 - t), argb(220, 255, 200, 110));
+        fill_ellipse(img, x, y, 1.0f + 2.0f * (1 - t), 1.0f + 2.0f * (1 - t),
+                     argb(220, 255, 200, 110));
     }
     for (int i = 0; i < 40; ++i) {
         float x = r.range(20, 780), y = r.range(horizon + 44, float(img.h - 20));
@@ -112,8 +115,10 @@ void era_button(Image& img, int x, int y, const Words& w, int era, bool lit) {
     fill_round_rect(img, x, y, x + 185, y + 47, 6.0f, rgb(10, 6, 10));
     fill_round_rect(img, x + 1, y + 1, x + 184, y + 46, 5.0f, lit ? kGoldHi : kGoldLo);
     Image face(182, 44);
-    if (lit) gradient_v(face, 0, 0, 181, 43, rgb(150, 62, 50), rgb(74, 24, 26));
-    else gradient_v(face, 0, 0, 181, 43, rgb(70, 38, 56), rgb(30, 16, 26));
+    if (lit)
+        gradient_v(face, 0, 0, 181, 43, rgb(150, 62, 50), rgb(74, 24, 26));
+    else
+        gradient_v(face, 0, 0, 181, 43, rgb(70, 38, 56), rgb(30, 16, 26));
     blit(img, face, x + 2, y + 2);
     fill_ellipse(img, x + 24.0f, y + 24.0f, 17, 17, rgb(12, 6, 10));
     fill_ellipse(img, x + 24.0f, y + 24.0f, 16, 16, lit ? kGoldHi : kGold);
@@ -171,7 +176,8 @@ void add_start(Pictures& out, const Words& w) {
     out.push_back({"Pics\\System\\BeginWin", [wp] { return begin_win(*wp); }});
     out.push_back({"Pics\\System\\StorySelect.png", [wp] { return story_select(*wp); }});
     for (int e = 1; e <= 4; ++e)
-        out.push_back({"Pics\\System\\S " + std::to_string(e), [wp, e] { return era_lit(*wp, e); }});
+        out.push_back(
+            {"Pics\\System\\S " + std::to_string(e), [wp, e] { return era_lit(*wp, e); }});
 }
 
 }  // namespace content::screens

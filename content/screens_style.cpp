@@ -73,7 +73,8 @@ void panel(Image& img, int x1, int y1, int x2, int y2, float corner, bool opaque
         }
     // Round the body's corners to follow the rim.
     Image mask(body.w, body.h);
-    fill_round_rect(mask, 0, 0, body.w - 1, body.h - 1, std::max(0.0f, corner - 4), rgb(255, 255, 255));
+    fill_round_rect(mask, 0, 0, body.w - 1, body.h - 1, std::max(0.0f, corner - 4),
+                    rgb(255, 255, 255));
     for (size_t i = 0; i < body.px.size(); ++i) {
         uint32_t a = ((body.px[i] >> 24) * (mask.px[i] >> 24)) / 255;
         body.px[i] = (a << 24) | (body.px[i] & 0xFFFFFF);
@@ -81,7 +82,8 @@ void panel(Image& img, int x1, int y1, int x2, int y2, float corner, bool opaque
     // The rim is opaque; clear what lies inside it before the body goes on.
     for (int y = y1 + 4; y <= y2 - 4; ++y)
         for (int x = x1 + 4; x <= x2 - 4; ++x)
-            if (x >= 0 && y >= 0 && x < img.w && y < img.h && (mask.at(x - x1 - 4, y - y1 - 4) >> 24) > 0)
+            if (x >= 0 && y >= 0 && x < img.w && y < img.h &&
+                (mask.at(x - x1 - 4, y - y1 - 4) >> 24) > 0)
                 img.at(x, y) = 0;
     blit(img, body, x1 + 4, y1 + 4);
     // A hairline of light under the top rim.
@@ -97,10 +99,23 @@ void inset(Image& img, int x1, int y1, int x2, int y2) {
 void button(Image& img, int x1, int y1, int x2, int y2, std::string_view label, ButtonLook look) {
     uint32_t top, bottom, rim = kGold;
     switch (look) {
-        case ButtonLook::Confirm: top = rgb(70, 140, 112); bottom = rgb(28, 76, 60); break;
-        case ButtonLook::Cancel: top = rgb(190, 70, 52); bottom = rgb(112, 30, 26); break;
-        case ButtonLook::Pressed: top = rgb(60, 26, 24); bottom = rgb(120, 48, 38); rim = kGoldHi; break;
-        default: top = rgb(120, 66, 84); bottom = rgb(62, 30, 46); break;
+        case ButtonLook::Confirm:
+            top = rgb(70, 140, 112);
+            bottom = rgb(28, 76, 60);
+            break;
+        case ButtonLook::Cancel:
+            top = rgb(190, 70, 52);
+            bottom = rgb(112, 30, 26);
+            break;
+        case ButtonLook::Pressed:
+            top = rgb(60, 26, 24);
+            bottom = rgb(120, 48, 38);
+            rim = kGoldHi;
+            break;
+        default:
+            top = rgb(120, 66, 84);
+            bottom = rgb(62, 30, 46);
+            break;
     }
     fill_round_rect(img, x1, y1, x2, y2, 4.0f, rgb(12, 6, 8));
     fill_round_rect(img, x1 + 1, y1 + 1, x2 - 1, y2 - 1, 3.0f, rim);
@@ -109,7 +124,8 @@ void button(Image& img, int x1, int y1, int x2, int y2, std::string_view label, 
     Image mask(face.w, face.h);
     fill_round_rect(mask, 0, 0, face.w - 1, face.h - 1, 2.0f, rgb(255, 255, 255));
     for (size_t i = 0; i < face.px.size(); ++i)
-        face.px[i] = ((((face.px[i] >> 24) * (mask.px[i] >> 24)) / 255) << 24) | (face.px[i] & 0xFFFFFF);
+        face.px[i] =
+            ((((face.px[i] >> 24) * (mask.px[i] >> 24)) / 255) << 24) | (face.px[i] & 0xFFFFFF);
     blit(img, face, x1 + 2, y1 + 2);
     if (look != ButtonLook::Pressed)
         line(img, x1 + 4, y1 + 2.5f, x2 - 3, y1 + 2.5f, 1.0f, argb(90, 255, 240, 200));
@@ -137,8 +153,9 @@ void lacquer_texture(Image& img, uint32_t seed, uint32_t base) {
                           noise2(x * 0.03f, y * 0.03f, seed + 1) * 0.4f;
             float grain = noise2(x * 0.5f, y * 0.06f, seed + 2);
             float k = (cloud - 0.5f) * 22.0f + (grain - 0.5f) * 6.0f;
-            img.at(x, y) = rgb(std::clamp(int(br + k * 1.2f), 0, 255), std::clamp(int(bg + k * 0.6f), 0, 255),
-                               std::clamp(int(bb + k), 0, 255));
+            img.at(x, y) =
+                rgb(std::clamp(int(br + k * 1.2f), 0, 255), std::clamp(int(bg + k * 0.6f), 0, 255),
+                    std::clamp(int(bb + k), 0, 255));
         }
 }
 
@@ -148,13 +165,16 @@ void sky(Image& img, int y1, int y2, uint32_t top, uint32_t bottom, int stars, u
     for (int i = 0; i < stars; ++i) {
         float x = r.range(0, float(img.w)), y = r.range(float(y1), float(y1 + (y2 - y1) * 0.7f));
         float b = r.range(0.3f, 1.0f);
-        fill_ellipse(img, x, y, 0.7f + b * 0.5f, 0.7f + b * 0.5f, argb(int(120 + 130 * b), 255, 246, 220));
+        fill_ellipse(img, x, y, 0.7f + b * 0.5f, 0.7f + b * 0.5f,
+                     argb(int(120 + 130 * b), 255, 246, 220));
     }
 }
 
-void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed, float peaky) {
+void ridge(Image& img, float baseY, float amp, float scale, uint32_t colour, uint32_t seed,
+           float peaky) {
     for (int x = 0; x < img.w; ++x) {
-        float n = noise2(x / scale, 0.5f, seed) * 0.7f + noise2(x / (scale * 0.3f), 1.5f, seed + 1) * 0.3f;
+        float n = noise2(x / scale, 0.5f, seed) * 0.7f +
+                  noise2(x / (scale * 0.3f), 1.5f, seed + 1) * 0.3f;
         if (peaky > 0) n = n * (1 - peaky) + peaky * (1 - std::fabs(2 * n - 1));
         float top = baseY - amp * n;
         int ty = int(std::floor(top));
@@ -171,19 +191,24 @@ void moon(Image& img, float cx, float cy, float r) {
     fill_ellipse(img, cx + r * 0.25f, cy + r * 0.3f, r * 0.15f, r * 0.12f, argb(50, 170, 150, 120));
 }
 
-void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows, uint32_t seed) {
+void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_t windows,
+            uint32_t seed) {
     Rng r(seed);
     auto box = [&](float x1, float y1, float x2, float y2) {
-        fill_rect(img, int(cx + x1 * s), int(baseY - y2 * s), int(cx + x2 * s), int(baseY - y1 * s), colour);
+        fill_rect(img, int(cx + x1 * s), int(baseY - y2 * s), int(cx + x2 * s), int(baseY - y1 * s),
+                  colour);
     };
     auto roof = [&](float x1, float x2, float y, float h) {
-        fill_polygon(img, {{cx + (x1 - 4) * s, baseY - y * s}, {cx + (x1 + x2) / 2 * s, baseY - (y + h) * s},
-                           {cx + (x2 + 4) * s, baseY - y * s}}, colour);
+        fill_polygon(img,
+                     {{cx + (x1 - 4) * s, baseY - y * s},
+                      {cx + (x1 + x2) / 2 * s, baseY - (y + h) * s},
+                      {cx + (x2 + 4) * s, baseY - y * s}},
+                     colour);
     };
-    box(-60, 0, 60, 34);     // wall
-    box(-38, 34, 38, 60);    // hall
+    box(-60, 0, 60, 34);   // wall
+    box(-38, 34, 38, 60);  // hall
     roof(-38, 38, 60, 18);
-    box(-12, 60, 12, 96);    // keep
+    box(-12, 60, 12, 96);  // keep
     roof(-12, 12, 96, 22);
     for (float tx : {-60.0f, 46.0f}) {  // corner towers
         box(tx, 0, tx + 14, 58);
@@ -197,21 +222,32 @@ void castle(Image& img, float cx, float baseY, float s, uint32_t colour, uint32_
         for (int i = 0; i < 7; ++i) {
             if (r.uniform() < 0.3f) continue;
             float x = -31 + i * 9.5f, y = 40 + row * 9.0f;
-            fill_rect(img, int(cx + x * s), int(baseY - (y + 5) * s), int(cx + (x + 3) * s), int(baseY - y * s), windows);
+            fill_rect(img, int(cx + x * s), int(baseY - (y + 5) * s), int(cx + (x + 3) * s),
+                      int(baseY - y * s), windows);
         }
     for (float tx : {-56.0f, 50.0f})
-        fill_rect(img, int(cx + tx * s), int(baseY - 44 * s), int(cx + (tx + 3) * s), int(baseY - 38 * s), windows);
-    fill_rect(img, int(cx - 3 * s), int(baseY - 82 * s), int(cx + 3 * s), int(baseY - 74 * s), windows);
-    fill_polygon(img, {{cx - 8 * s, baseY}, {cx - 8 * s, baseY - 14 * s}, {cx, baseY - 20 * s},
-                       {cx + 8 * s, baseY - 14 * s}, {cx + 8 * s, baseY}}, rgb(10, 6, 8));  // gate
+        fill_rect(img, int(cx + tx * s), int(baseY - 44 * s), int(cx + (tx + 3) * s),
+                  int(baseY - 38 * s), windows);
+    fill_rect(img, int(cx - 3 * s), int(baseY - 82 * s), int(cx + 3 * s), int(baseY - 74 * s),
+              windows);
+    fill_polygon(img,
+                 {{cx - 8 * s, baseY},
+                  {cx - 8 * s, baseY - 14 * s},
+                  {cx, baseY - 20 * s},
+                  {cx + 8 * s, baseY - 14 * s},
+                  {cx + 8 * s, baseY}},
+                 rgb(10, 6, 8));  // gate
 }
 
 void lantern(Image& img, float cx, float cy, float s, uint32_t colour) {
-    fill_ellipse(img, cx, cy, s * 1.8f, s * 1.8f, argb(28, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
+    fill_ellipse(img, cx, cy, s * 1.8f, s * 1.8f,
+                 argb(28, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
     fill_ellipse(img, cx, cy, s, s * 1.2f, colour);
     fill_ellipse(img, cx - s * 0.3f, cy - s * 0.3f, s * 0.4f, s * 0.5f, argb(120, 255, 250, 210));
-    fill_rect(img, int(cx - s * 0.5f), int(cy - s * 1.4f), int(cx + s * 0.5f), int(cy - s * 1.1f), rgb(40, 24, 16));
-    fill_rect(img, int(cx - s * 0.5f), int(cy + s * 1.1f), int(cx + s * 0.5f), int(cy + s * 1.4f), rgb(40, 24, 16));
+    fill_rect(img, int(cx - s * 0.5f), int(cy - s * 1.4f), int(cx + s * 0.5f), int(cy - s * 1.1f),
+              rgb(40, 24, 16));
+    fill_rect(img, int(cx - s * 0.5f), int(cy + s * 1.1f), int(cx + s * 0.5f), int(cy + s * 1.4f),
+              rgb(40, 24, 16));
 }
 
 void firework(Image& img, float cx, float cy, float r, uint32_t colour, uint32_t seed) {

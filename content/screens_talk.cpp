@@ -11,9 +11,9 @@ namespace content::screens {
 namespace {
 
 struct Entry {
-    std::string ids;   // the numbers (or word) in brackets
-    std::string file;  // game name of the picture
-    std::string where; // table and line, for messages
+    std::string ids;    // the numbers (or word) in brackets
+    std::string file;   // game name of the picture
+    std::string where;  // table and line, for messages
     std::map<std::string, std::string> fields;
     std::vector<std::pair<int, std::string>> lines;  // Y, text
     const std::string* field(const std::string& k) const {
@@ -74,7 +74,8 @@ float fit_entry(const Entry& e, float base, int left, int right, const NameReach
 
 // Wrapped text without printed pieces: largest size <= base with at most maxLines lines.
 // A "|" in the table's text is a line break of its own.
-float fit_wrapped(const std::string& text, float base, int width, int maxLines, float minSize = 8.0f) {
+float fit_wrapped(const std::string& text, float base, int width, int maxLines,
+                  float minSize = 8.0f) {
     TextStyle st = body_style(base);
     for (; st.size > minSize; st.size -= 0.5f) {
         int lines = 0, space = text_width(" ", st);
@@ -82,19 +83,25 @@ float fit_wrapped(const std::string& text, float base, int width, int maxLines, 
         size_t start = 0;
         while (start <= text.size()) {
             size_t nl = text.find('\n', start);
-            std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string para =
+                text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             int cur = 0;
             ++lines;
             size_t i = 0;
             while (i < para.size()) {
                 size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string word =
+                    para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
                 i = sp == std::string::npos ? para.size() : sp + 1;
                 int ww = text_width(word, st);
                 if (ww > width) tooWide = true;
-                if (cur == 0) cur = ww;
-                else if (cur + space + ww > width) { ++lines; cur = ww; }
-                else cur += space + ww;
+                if (cur == 0)
+                    cur = ww;
+                else if (cur + space + ww > width) {
+                    ++lines;
+                    cur = ww;
+                } else
+                    cur += space + ww;
             }
             if (nl == std::string::npos) break;
             start = nl + 1;
@@ -104,8 +111,8 @@ float fit_wrapped(const std::string& text, float base, int width, int maxLines, 
     return minSize;
 }
 
-void draw_wrapped_centred(Image& img, const std::string& text, int x1, int y1, int x2, int y2, float base,
-                          int maxLines, int gap = 3) {
+void draw_wrapped_centred(Image& img, const std::string& text, int x1, int y1, int x2, int y2,
+                          float base, int maxLines, int gap = 3) {
     float size = fit_wrapped(text, base, x2 - x1, maxLines);
     TextStyle st = body_style(size);
     Image probe(x2 - x1 + 1, 400);
@@ -188,7 +195,8 @@ Image draw_message(const Entry& e, const NameReach& reach) {
     }
     if (!e.lines.empty()) {
         float sz = fit_entry(e, 12.5f, left, right, reach);
-        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(sz), left, right, 0, reach, e.where);
+        for (auto& [y, text] : e.lines)
+            slot_line(img, y, text, body_style(sz), left, right, 0, reach, e.where);
         if (const std::string* vs = e.field("vs")) {
             int y = std::stoi(*vs);
             TextStyle big = gold(16.0f);
@@ -197,9 +205,12 @@ Image draw_message(const Entry& e, const NameReach& reach) {
             draw_text(img, w / 2, y, "VS", big, 1);
         }
     } else if (const std::string* t = e.field("text")) {
-        if (h >= 60) draw_wrapped_centred(img, *t, 10, 6, w - 11, h - 7, 13.0f, 3);
-        else if (w <= 160) draw_wrapped_centred(img, *t, 7, 5, w - 8, h - 6, 12.0f, 2, 0);
-        else draw_wrapped_centred(img, *t, 10, 5, w - 11, h - 6, 13.0f, 1);
+        if (h >= 60)
+            draw_wrapped_centred(img, *t, 10, 6, w - 11, h - 7, 13.0f, 3);
+        else if (w <= 160)
+            draw_wrapped_centred(img, *t, 7, 5, w - 8, h - 6, 12.0f, 2, 0);
+        else
+            draw_wrapped_centred(img, *t, 10, 5, w - 11, h - 6, 13.0f, 1);
     }
     return img;
 }
@@ -215,7 +226,8 @@ Image draw_question(const Entry& e, const Words& w) {
     button(img, 107, 71, 143, 91, w.get("button.no"), ButtonLook::Cancel);
     if (!e.lines.empty()) {
         float sz = fit_entry(e, 12.0f, 12, 186, w.names().reach);
-        for (auto& [y, text] : e.lines) slot_line(img, y, text, body_style(sz), 12, 186, 1, w.names().reach, e.where);
+        for (auto& [y, text] : e.lines)
+            slot_line(img, y, text, body_style(sz), 12, 186, 1, w.names().reach, e.where);
     } else if (const std::string* t = e.field("text")) {
         draw_wrapped_centred(img, *t, 12, 10, 185, 60, 13.0f, 3);
     }
@@ -225,15 +237,22 @@ Image draw_question(const Entry& e, const Words& w) {
 }  // namespace
 
 void add_talk(Pictures& out, const Words& w, const std::string& tablesDir) {
-    auto dialogs = std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/dialogs.txt", w));
-    auto messages = std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/messages.txt", w));
-    auto questions = std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/questions.txt", w));
+    auto dialogs =
+        std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/dialogs.txt", w));
+    auto messages =
+        std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/messages.txt", w));
+    auto questions =
+        std::make_shared<std::vector<Entry>>(read_table(tablesDir + "/ui/questions.txt", w));
     for (size_t i = 0; i < dialogs->size(); ++i)
-        out.push_back({(*dialogs)[i].file, [dialogs, i, &w] { return draw_dialog((*dialogs)[i], w.names().reach); }});
+        out.push_back({(*dialogs)[i].file,
+                       [dialogs, i, &w] { return draw_dialog((*dialogs)[i], w.names().reach); }});
     for (size_t i = 0; i < messages->size(); ++i)
-        out.push_back({(*messages)[i].file, [messages, i, &w] { return draw_message((*messages)[i], w.names().reach); }});
+        out.push_back({(*messages)[i].file, [messages, i, &w] {
+                           return draw_message((*messages)[i], w.names().reach);
+                       }});
     for (size_t i = 0; i < questions->size(); ++i)
-        out.push_back({(*questions)[i].file, [questions, i, &w] { return draw_question((*questions)[i], w); }});
+        out.push_back({(*questions)[i].file,
+                       [questions, i, &w] { return draw_question((*questions)[i], w); }});
 }
 
 }  // namespace content::screens

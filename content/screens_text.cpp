@@ -37,8 +37,10 @@ std::vector<Token> tokenize(std::string_view line, const std::string& where) {
     size_t i = 0;
     while (i < line.size()) {
         size_t open = line.find('{', i);
-        std::string lit(line.substr(i, open == std::string_view::npos ? std::string_view::npos : open - i));
-        if (!lit.empty()) out.push_back(Token{false, lit, open != std::string_view::npos && lit.back() != ' '});
+        std::string lit(
+            line.substr(i, open == std::string_view::npos ? std::string_view::npos : open - i));
+        if (!lit.empty())
+            out.push_back(Token{false, lit, open != std::string_view::npos && lit.back() != ' '});
         if (open == std::string_view::npos) break;
         size_t close = line.find('}', open);
         if (close == std::string_view::npos) throw std::runtime_error(where + ": unclosed {");
@@ -51,13 +53,18 @@ std::vector<Token> tokenize(std::string_view line, const std::string& where) {
         std::string pos = body.substr(at + 1);
         size_t colon = pos.find(':');
         t.x = std::stoi(pos.substr(0, colon));
-        if (kind == "name") t.kind = 'n';
-        else if (kind == "kingdom") t.kind = 'k';
-        else if (kind == "city") t.kind = 'c';
-        else if (kind == "skill") t.kind = 's';
+        if (kind == "name")
+            t.kind = 'n';
+        else if (kind == "kingdom")
+            t.kind = 'k';
+        else if (kind == "city")
+            t.kind = 'c';
+        else if (kind == "skill")
+            t.kind = 's';
         else if (kind == "num") {
             t.kind = '#';
-            if (colon == std::string::npos) throw std::runtime_error(where + ": number slot needs :chars");
+            if (colon == std::string::npos)
+                throw std::runtime_error(where + ": number slot needs :chars");
             t.chars = std::stoi(pos.substr(colon + 1));
         } else {
             throw std::runtime_error(where + ": unknown slot " + kind);
@@ -137,7 +144,8 @@ float fit_slot_lines(const std::vector<std::string>& lines, TextStyle st, int le
             if (!place(toks[i], st, left, right, 0, reach, at)) bad = i;
         if (bad == toks.size()) return st.size;
         if (st.size - 0.5f < minSize)
-            throw std::runtime_error(where + ": does not fit around the printed pieces: " + lines[bad]);
+            throw std::runtime_error(where +
+                                     ": does not fit around the printed pieces: " + lines[bad]);
     }
 }
 

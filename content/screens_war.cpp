@@ -8,12 +8,13 @@ namespace content::screens {
 
 namespace {
 
-
 struct Side {
     uint32_t robe, robeDark, trim, gauge1, gauge2;
 };
-const Side kAtk{rgb(178, 46, 40), rgb(112, 24, 26), rgb(236, 190, 90), rgb(226, 70, 50), rgb(250, 180, 70)};
-const Side kDef{rgb(32, 112, 118), rgb(16, 64, 72), rgb(226, 226, 206), rgb(40, 150, 150), rgb(140, 220, 170)};
+const Side kAtk{rgb(178, 46, 40), rgb(112, 24, 26), rgb(236, 190, 90), rgb(226, 70, 50),
+                rgb(250, 180, 70)};
+const Side kDef{rgb(32, 112, 118), rgb(16, 64, 72), rgb(226, 226, 206), rgb(40, 150, 150),
+                rgb(140, 220, 170)};
 
 // ---- the hall and the stage ---------------------------------------------------------------
 
@@ -46,8 +47,8 @@ Image war_bg(const Words& w) {
     fill_ellipse(img, 399, 104, 40, 40, kLacquer);
     for (int i = 0; i < 12; ++i) {
         float a = i * kPi / 6;
-        line(img, 399 + std::cos(a) * 22, 104 + std::sin(a) * 22, 399 + std::cos(a) * 36, 104 + std::sin(a) * 36,
-             2.0f, kGoldLo);
+        line(img, 399 + std::cos(a) * 22, 104 + std::sin(a) * 22, 399 + std::cos(a) * 36,
+             104 + std::sin(a) * 36, 2.0f, kGoldLo);
     }
     TextStyle vs = gold(30.0f);
     vs.outline = rgb(40, 16, 8);
@@ -83,12 +84,14 @@ void drum(Image& img, float cx, float top, float h) {
     fill_ellipse(img, cx, top + h - 1, w + 2, 2.5f, argb(120, 0, 0, 0));
     line(img, cx - w, top + h - 1, cx - w * 0.6f, top + h * 0.55f, 1.5f, rgb(70, 40, 22));
     line(img, cx + w, top + h - 1, cx + w * 0.6f, top + h * 0.55f, 1.5f, rgb(70, 40, 22));
-    fill_rect(img, int(cx - w), int(top + h * 0.25f), int(cx + w), int(top + h * 0.6f), rgb(150, 40, 32));
+    fill_rect(img, int(cx - w), int(top + h * 0.25f), int(cx + w), int(top + h * 0.6f),
+              rgb(150, 40, 32));
     fill_ellipse(img, cx, top + h * 0.25f, w, w * 0.35f, rgb(236, 216, 170));
     fill_ellipse(img, cx, top + h * 0.6f, w, w * 0.35f, rgb(120, 30, 26));
     for (int i = 0; i < 4; ++i)
         fill_ellipse(img, cx - w + 1 + i * (2 * w - 2) / 3, top + h * 0.42f, 0.9f, 0.9f, kGoldHi);
-    line(img, cx + w * 0.3f, top + h * 0.1f, cx + w * 1.3f, top - h * 0.05f, 1.2f, rgb(200, 170, 120));
+    line(img, cx + w * 0.3f, top + h * 0.1f, cx + w * 1.3f, top - h * 0.05f, 1.2f,
+         rgb(200, 170, 120));
 }
 
 Image the_battle() {
@@ -174,7 +177,8 @@ Image act_bar(const Words& w) {
     draw_text(img, 123, 14, w.get("war.timing"), t, 1);
     // The fan runs over x 20-179, y 43-54; the sweet zone over x 25-174, y 56-63.
     inset(img, 20, 43, 179, 54);
-    for (int x = 20; x <= 179; x += 10) line(img, x + 0.5f, 50, x + 0.5f, 54, 1.0f, argb(70, 208, 164, 84));
+    for (int x = 20; x <= 179; x += 10)
+        line(img, x + 0.5f, 50, x + 0.5f, 54, 1.0f, argb(70, 208, 164, 84));
     fill_rect(img, 25, 56, 174, 63, rgb(30, 20, 26));
     frame_rect(img, 24, 55, 175, 64, kGoldLo, 1);
     // The skill button of the round stands at (183,44)-(219,64).
@@ -225,7 +229,7 @@ const uint32_t kSkin = rgb(242, 210, 176), kHair = rgb(34, 22, 30), kLine = rgb(
 void head(Pen& p, float cx, float cy, float tilt, int mood) {
     // mood: 0 calm, 1 crying, 2 angry, 3 laughing, 4 singing, 5 smiling, 6 dazed
     p.ellipse(cx - 0.5f, cy - 1.5f, 6, 5.5f, kHair);
-    p.ellipse(cx - 1.5f + tilt, cy - 6.5f, 2.8f, 2.4f, kHair);  // bun
+    p.ellipse(cx - 1.5f + tilt, cy - 6.5f, 2.8f, 2.4f, kHair);                           // bun
     p.stroke(cx - 4 + tilt, cy - 7, cx + 1 + tilt, cy - 8.5f, 0.6f, rgb(230, 190, 90));  // pin
     p.ellipse(cx + 0.5f, cy + 0.5f, 4.6f, 5.0f, kSkin);
     float ex = cx + 2.2f, ey = cy;
@@ -263,10 +267,11 @@ void head(Pen& p, float cx, float cy, float tilt, int mood) {
 }
 
 void robe(Pen& p, const Side& s, float hemL, float hemR, float shoulder) {
-    p.poly({{21 - shoulder, 16}, {21 + shoulder, 16}, {27, 30}, {hemR, 49}, {hemL, 49}, {15, 30}}, s.robe);
+    p.poly({{21 - shoulder, 16}, {21 + shoulder, 16}, {27, 30}, {hemR, 49}, {hemL, 49}, {15, 30}},
+           s.robe);
     p.poly({{21 - 1.5f, 16}, {21 + 1.5f, 16}, {22.5f, 30}, {19.5f, 30}}, s.trim);  // collar line
-    p.stroke(15.5f, 30.5f, 26.5f, 30.5f, 1.8f, s.trim);                             // sash
-    p.stroke(hemL + 0.5f, 48.6f, hemR - 0.5f, 48.6f, 0.9f, s.robeDark);             // hem
+    p.stroke(15.5f, 30.5f, 26.5f, 30.5f, 1.8f, s.trim);                            // sash
+    p.stroke(hemL + 0.5f, 48.6f, hemR - 0.5f, 48.6f, 0.9f, s.robeDark);            // hem
 }
 
 void sleeve(Pen& p, const Side& s, float x0, float y0, float x1, float y1, bool hand = true) {
@@ -277,7 +282,7 @@ void sleeve(Pen& p, const Side& s, float x0, float y0, float x1, float y1, bool 
 
 Image figure(int pose, bool atk) {
     const Side& s = atk ? kAtk : kDef;
-    Pen p(42, 50, 4, !atk);  // the defender faces the other way
+    Pen p(42, 50, 4, !atk);                          // the defender faces the other way
     p.ellipse(21, 49, 12, 1.6f, argb(90, 0, 0, 0));  // shadow on the floor
     switch (pose) {
         case 0:  // Normal: hands folded
@@ -384,7 +389,8 @@ Image skill_button(const Words& w, int k) {
 Image role_frame(int role) {
     int w = 16 * role + 3;
     Image img(w, 19);
-    const uint32_t tone[6] = {0, 0, rgb(150, 96, 56), rgb(170, 176, 190), rgb(226, 186, 90), rgb(110, 200, 170)};
+    const uint32_t tone[6] = {
+        0, 0, rgb(150, 96, 56), rgb(170, 176, 190), rgb(226, 186, 90), rgb(110, 200, 170)};
     fill_round_rect(img, 0, 0, w - 1, 18, 4.0f, tone[role]);
     fill_round_rect(img, 1, 1, w - 2, 17, 3.5f, rgb(24, 14, 22));
     for (int i = 0; i < role - 1; ++i) diamond(img, w - 6.5f - i * 6, 9.5f, 2.0f, tone[role]);
@@ -424,9 +430,11 @@ void add_war(Pictures& out, const Words& w) {
     out.push_back({d + "SayAngry.png", [] { return balloon(2); }});
     out.push_back({d + "SayLaugh.png", [] { return balloon(3); }});
     for (int k = 1; k <= 9; ++k)
-        out.push_back({"Pics\\Buttons\\SkillButtons\\SkillButton " + std::to_string(k), [wp, k] { return skill_button(*wp, k); }});
+        out.push_back({"Pics\\Buttons\\SkillButtons\\SkillButton " + std::to_string(k),
+                       [wp, k] { return skill_button(*wp, k); }});
     const std::string r = "Pics\\Labels\\RoleLabels\\rolelabel ";
-    for (int role = 2; role <= 5; ++role) out.push_back({r + std::to_string(role), [role] { return role_frame(role); }});
+    for (int role = 2; role <= 5; ++role)
+        out.push_back({r + std::to_string(role), [role] { return role_frame(role); }});
     out.push_back({r + "9", [wp] { return tooltip(wp->get("war.lantern"), 148); }});
     out.push_back({r + "10", [wp] { return tooltip(wp->get("war.drum"), 163); }});
 }

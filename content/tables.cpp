@@ -12,7 +12,9 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-void TableLine::fail(const std::string& what) const { throw std::runtime_error(where() + ": " + what); }
+void TableLine::fail(const std::string& what) const {
+    throw std::runtime_error(where() + ": " + what);
+}
 
 std::vector<TableLine> read_table_lines(const std::string& path) {
     std::ifstream in(path);

@@ -1,5 +1,4 @@
 #include "content/world.h"
-#include "content/tables.h"
 
 #include <charconv>
 #include <fstream>
@@ -8,6 +7,8 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+
+#include "content/tables.h"
 
 namespace content {
 
@@ -87,17 +88,22 @@ World load(const std::string& dir) {
     Table terms = read_table(d + "terms.tsv");
     each(terms, [&](const Row& r) {
         const std::string& kind = r.str(0);
-        if (kind == "ability") w.abilities[r.integer(1, 1, 3)] = r.str(2);
+        if (kind == "ability")
+            w.abilities[r.integer(1, 1, 3)] = r.str(2);
         else if (kind == "skill") {
             Skill& s = w.skills[r.integer(1, 1, 9)];
-            s.name = r.str(2), s.full = r.str(3), s.ability = int(r.integer(4, 1, 3)), s.pose = r.str(5);
+            s.name = r.str(2), s.full = r.str(3), s.ability = int(r.integer(4, 1, 3)),
+            s.pose = r.str(5);
         } else if (kind == "study") {
             int i = int(r.integer(1, 1, 3));
             w.studies[i] = r.str(2);
             w.skills[9 + i] = Skill{r.str(2), r.str(3), 0, ""};
-        } else if (kind == "rank") w.ranks[r.integer(1, 0, 2)] = r.str(2);
-        else if (kind == "nokingdom") w.noKingdom = r.str(2);
-        else r.fail("unknown kind " + kind);
+        } else if (kind == "rank")
+            w.ranks[r.integer(1, 0, 2)] = r.str(2);
+        else if (kind == "nokingdom")
+            w.noKingdom = r.str(2);
+        else
+            r.fail("unknown kind " + kind);
     });
 
     Table cities = read_table(d + "cities.tsv");
@@ -107,14 +113,15 @@ World load(const std::string& dir) {
         c.id = int(r.integer(0, 1, kCities));
         c.name = r.str(1);
         c.value = r.real(2);
-        int* fields[] = {&c.x, &c.y, &c.flagX, &c.flagY, &c.hitX1, &c.hitY1, &c.hitX2, &c.hitY2,
-                         &c.markX, &c.markY, &c.eraMarkX, &c.eraMarkY};
+        int* fields[] = {&c.x,     &c.y,     &c.flagX, &c.flagY, &c.hitX1,    &c.hitY1,
+                         &c.hitX2, &c.hitY2, &c.markX, &c.markY, &c.eraMarkX, &c.eraMarkY};
         for (size_t i = 0; i < 12; ++i) *fields[i] = int(r.integer(3 + i, 0, 799));
         std::string nb = r.str(15);
         size_t k = 0, s = 0;
         while (s < nb.size()) {
             size_t comma = nb.find(',', s);
-            std::string item = nb.substr(s, comma == std::string::npos ? std::string::npos : comma - s);
+            std::string item =
+                nb.substr(s, comma == std::string::npos ? std::string::npos : comma - s);
             if (k >= 6) r.fail("more than six neighbours");
             int v = 0;
             auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
@@ -126,7 +133,8 @@ World load(const std::string& dir) {
         }
     });
     for (int i = 1; i <= kCities; ++i)
-        if (!w.cities[i].id) throw std::runtime_error(cities.file + ": city " + std::to_string(i) + " missing");
+        if (!w.cities[i].id)
+            throw std::runtime_error(cities.file + ": city " + std::to_string(i) + " missing");
 
     Table owners = read_table(d + "city_owners.tsv");
     each(owners, [&](const Row& r) {
@@ -144,7 +152,8 @@ World load(const std::string& dir) {
         k.emblem = r.str(6);
     });
     for (int i = 1; i <= kKingdoms; ++i)
-        if (!w.kingdoms[i].id) throw std::runtime_error(kingdoms.file + ": kingdom " + std::to_string(i) + " missing");
+        if (!w.kingdoms[i].id)
+            throw std::runtime_error(kingdoms.file + ": kingdom " + std::to_string(i) + " missing");
 
     Table gesha = read_table(d + "gesha.tsv");
     each(gesha, [&](const Row& r) {
@@ -157,17 +166,20 @@ World load(const std::string& dir) {
         if (sk.size() != 12 || sk.find_first_not_of("01") != std::string::npos)
             r.fail("skills must be twelve 0/1 digits");
         for (int i = 1; i <= 12; ++i) g.skills[i] = sk[i - 1] - '0';
-        int* f[] = {&g.face.skin, &g.face.hairStyle, &g.face.hairColour, &g.face.eyes, &g.face.brows,
-                    &g.face.mouth, &g.face.dress, &g.face.dressColour, &g.face.accessory, &g.face.background};
+        int* f[] = {&g.face.skin,      &g.face.hairStyle, &g.face.hairColour, &g.face.eyes,
+                    &g.face.brows,     &g.face.mouth,     &g.face.dress,      &g.face.dressColour,
+                    &g.face.accessory, &g.face.background};
         for (size_t i = 0; i < 10; ++i) *f[i] = int(r.integer(7 + i, 0, 99));
     });
     for (int i = 1; i <= kGeShaPictures; ++i)
-        if (!w.gesha[i].id) throw std::runtime_error(gesha.file + ": GeSha " + std::to_string(i) + " missing");
+        if (!w.gesha[i].id)
+            throw std::runtime_error(gesha.file + ": GeSha " + std::to_string(i) + " missing");
 
     Table geo = read_table(d + "geography.tsv");
     each(geo, [&](const Row& r) {
         if (r.str(0) != "water") r.fail("unknown kind " + r.str(0));
-        w.waters.push_back(Water{r.str(1), float(r.real(2)), float(r.real(3)), float(r.real(4)), float(r.real(5))});
+        w.waters.push_back(Water{r.str(1), float(r.real(2)), float(r.real(3)), float(r.real(4)),
+                                 float(r.real(5))});
     });
 
     Table eras = read_table(d + "eras.tsv");
@@ -180,7 +192,8 @@ World load(const std::string& dir) {
         e.story = read_text(d + r.str(4));
     });
     for (int e = 1; e <= kEras; ++e) {
-        if (!w.eras[e].id) throw std::runtime_error(eras.file + ": era " + std::to_string(e) + " missing");
+        if (!w.eras[e].id)
+            throw std::runtime_error(eras.file + ": era " + std::to_string(e) + " missing");
         std::string n = std::to_string(e);
         Table ke = read_table(d + "kingdoms_time_" + n + ".tsv");
         each(ke, [&](const Row& r) {

@@ -12,7 +12,7 @@ namespace content {
 
 constexpr int kCities = 64;
 constexpr int kKingdoms = 30;
-constexpr int kGeSha = 108;        // GeSha in the data files
+constexpr int kGeSha = 108;          // GeSha in the data files
 constexpr int kGeShaPictures = 110;  // name pictures and faces (109, 110 are never drawn)
 constexpr int kEras = 4;
 
@@ -25,7 +25,7 @@ struct City {
     int hitX1 = 0, hitY1 = 0, hitX2 = 0, hitY2 = 0;
     int markX = 0, markY = 0;
     int eraMarkX = 0, eraMarkY = 0;
-    std::array<int, 6> neighbours{};  // 0 = none
+    std::array<int, 6> neighbours{};     // 0 = none
     std::array<int, kEras + 1> owner{};  // owner per era 1..4 (0 none)
 };
 
@@ -33,8 +33,8 @@ struct Kingdom {
     int id = 0;
     std::string name;
     std::array<uint32_t, 3> colours{};  // main, second, emblem colour (0xAARRGGBB)
-    std::string design;  // flag field layout, see flags in world_pictures.cpp
-    std::string emblem;  // flag emblem
+    std::string design;                 // flag field layout, see flags in world_pictures.cpp
+    std::string emblem;                 // flag emblem
 };
 
 struct KingdomEra {
@@ -58,8 +58,8 @@ struct Face {
 
 struct GeSha {
     int id = 0;
-    std::string name;  // usual name; an era may give another one (GeShaEra::name)
-    int role = 2;      // 2..5
+    std::string name;                 // usual name; an era may give another one (GeShaEra::name)
+    int role = 2;                     // 2..5
     std::array<double, 4> ability{};  // 1..3
     std::array<int, 13> skills{};     // 1..12
     Face face;

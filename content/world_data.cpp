@@ -26,8 +26,10 @@ struct NumberFile {
         char buf[64];
         auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
         std::string s(buf, p);
-        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-        else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+        if (s.rfind("0.", 0) == 0)
+            s.erase(0, 1);
+        else if (s.rfind("-0.", 0) == 0)
+            s.erase(1, 1);
         text += s + "\r\n";
     }
     void write(const std::string& root, std::string_view name) const {
@@ -50,8 +52,8 @@ void write_data_files(const World& w, const std::string& root) {
     for (int c = 1; c <= kCities; ++c) {
         const City& ct = w.cities[c];
         cities.real(ct.value);
-        for (int v : {ct.flagX, ct.flagY, ct.hitX1, ct.hitY1, ct.hitX2, ct.hitY2, ct.markX, ct.markY,
-                      ct.eraMarkX, ct.eraMarkY})
+        for (int v : {ct.flagX, ct.flagY, ct.hitX1, ct.hitY1, ct.hitX2, ct.hitY2, ct.markX,
+                      ct.markY, ct.eraMarkX, ct.eraMarkY})
             cities.integer(v);
         for (int n : ct.neighbours) cities.integer(n);
     }

@@ -20,41 +20,45 @@ const uint32_t kHair[9] = {rgb(30, 26, 30),   rgb(70, 44, 30),    rgb(120, 68, 3
                            rgb(150, 58, 40),  rgb(196, 96, 44),   rgb(226, 190, 110),
                            rgb(232, 226, 210), rgb(150, 170, 200), rgb(110, 60, 110)};
 // clang-format on
-const uint32_t kEyes[6] = {rgb(96, 58, 30), rgb(140, 110, 50), rgb(60, 130, 80),
+const uint32_t kEyes[6] = {rgb(96, 58, 30),   rgb(140, 110, 50),  rgb(60, 130, 80),
                            rgb(60, 110, 180), rgb(120, 130, 140), rgb(130, 80, 170)};
 // clang-format off
 const uint32_t kDress[10] = {rgb(176, 40, 56),  rgb(40, 80, 160),  rgb(40, 120, 90),  rgb(120, 50, 140),
                              rgb(220, 160, 50), rgb(30, 30, 40),   rgb(230, 230, 236), rgb(200, 90, 130),
                              rgb(60, 140, 170), rgb(150, 80, 40)};
 // clang-format on
-const uint32_t kBack[8][2] = {{rgb(120, 90, 140), rgb(50, 30, 70)},  {rgb(80, 120, 160), rgb(24, 40, 80)},
-                              {rgb(150, 130, 80), rgb(70, 50, 30)},  {rgb(90, 140, 100), rgb(30, 60, 40)},
-                              {rgb(170, 90, 80), rgb(70, 30, 30)},   {rgb(110, 110, 120), rgb(40, 40, 50)},
-                              {rgb(200, 160, 120), rgb(110, 70, 50)}, {rgb(70, 100, 120), rgb(20, 30, 40)}};
+const uint32_t kBack[8][2] = {
+    {rgb(120, 90, 140), rgb(50, 30, 70)},   {rgb(80, 120, 160), rgb(24, 40, 80)},
+    {rgb(150, 130, 80), rgb(70, 50, 30)},   {rgb(90, 140, 100), rgb(30, 60, 40)},
+    {rgb(170, 90, 80), rgb(70, 30, 30)},    {rgb(110, 110, 120), rgb(40, 40, 50)},
+    {rgb(200, 160, 120), rgb(110, 70, 50)}, {rgb(70, 100, 120), rgb(20, 30, 40)}};
 
 uint32_t shade(uint32_t c, float f) {
-    auto ch = [&](int s) { return uint32_t(std::clamp(int(std::lround(float((c >> s) & 255) * f)), 0, 255)) << s; };
+    auto ch = [&](int s) {
+        return uint32_t(std::clamp(int(std::lround(float((c >> s) & 255) * f)), 0, 255)) << s;
+    };
     return (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
 }
 uint32_t alpha(uint32_t c, int a) { return (uint32_t(a) << 24) | (c & 0xFFFFFF); }
 
 struct Look {
     Face f;
-    bool child = false;     // smaller, rounder face
-    int crown = 0;          // 0 none, 1 circlet, 2 crown
-    bool hood = false;      // a traveller's hood
-    float mood = 0;         // extra smile
+    bool child = false;  // smaller, rounder face
+    int crown = 0;       // 0 none, 1 circlet, 2 crown
+    bool hood = false;   // a traveller's hood
+    float mood = 0;      // extra smile
 };
 
 void background(Pen& p, const Look& l, uint32_t seed) {
     const uint32_t* b = kBack[l.f.background % 8];
     gradient_v(p.canvas(), 0, 0, p.canvas().w - 1, p.canvas().h - 1, b[0], b[1]);
     // A soft glow behind the head and a faint pattern that differs per portrait.
-    for (int i = 0; i < 8; ++i) p.ellipse(32, 34, 34.0f - i * 3.2f, 34.0f - i * 3.2f, argb(9, 255, 255, 240));
+    for (int i = 0; i < 8; ++i)
+        p.ellipse(32, 34, 34.0f - i * 3.2f, 34.0f - i * 3.2f, argb(9, 255, 255, 240));
     for (int i = 0; i < 14; ++i) {
         float x = noise2(float(i), 1.5f, seed) * 64, y = noise2(float(i), 7.5f, seed) * 80;
-        p.ellipse(x, y, 1.2f + 2.0f * noise2(float(i), 3.3f, seed), 1.2f + 2.0f * noise2(float(i), 3.3f, seed),
-                  argb(36, 255, 255, 255));
+        p.ellipse(x, y, 1.2f + 2.0f * noise2(float(i), 3.3f, seed),
+                  1.2f + 2.0f * noise2(float(i), 3.3f, seed), argb(36, 255, 255, 255));
     }
 }
 
@@ -64,7 +68,9 @@ void hair_back(Pen& p, const Look& l, uint32_t hc) {
     if (s == 0 || s == 3) {  // long hair falling to the shoulders
         p.poly({{15, cy - 6}, {49, cy - 6}, {53, 70}, {46, 76}, {18, 76}, {11, 70}}, hc);
         if (s == 3)
-            for (int i = 0; i < 4; ++i) p.ellipse(13 + i * 0.0f, 52 + i * 6.0f, 4.5f, 4.0f, hc), p.ellipse(51, 52 + i * 6.0f, 4.5f, 4.0f, hc);
+            for (int i = 0; i < 4; ++i)
+                p.ellipse(13 + i * 0.0f, 52 + i * 6.0f, 4.5f, 4.0f, hc),
+                    p.ellipse(51, 52 + i * 6.0f, 4.5f, 4.0f, hc);
     } else if (s == 4) {  // twin tails
         p.poly({{14, cy}, {8, 50}, {10, 70}, {17, 56}}, hc);
         p.poly({{50, cy}, {56, 50}, {54, 70}, {47, 56}}, hc);
@@ -87,12 +93,27 @@ void body(Pen& p, const Look& l, uint32_t skin) {
     uint32_t dark = shade(dc, 0.7f), light = shade(dc, 1.25f);
     switch (d) {
         case 0:  // V neck
-            p.poly({{0, top + 2}, {22, top - 1}, {32, top + 12}, {42, top - 1}, {64, top + 2}, {64, 80}, {0, 80}}, dc);
+            p.poly({{0, top + 2},
+                    {22, top - 1},
+                    {32, top + 12},
+                    {42, top - 1},
+                    {64, top + 2},
+                    {64, 80},
+                    {0, 80}},
+                   dc);
             p.stroke(22, top - 1, 32, top + 12, 1.0f, light);
             p.stroke(42, top - 1, 32, top + 12, 1.0f, light);
             break;
         case 1:  // high collar
-            p.poly({{0, top + 4}, {24, top - 3}, {26, 56}, {38, 56}, {40, top - 3}, {64, top + 4}, {64, 80}, {0, 80}}, dc);
+            p.poly({{0, top + 4},
+                    {24, top - 3},
+                    {26, 56},
+                    {38, 56},
+                    {40, top - 3},
+                    {64, top + 4},
+                    {64, 80},
+                    {0, 80}},
+                   dc);
             p.stroke(26, 57, 38, 57, 1.2f, light);
             break;
         case 2:  // off the shoulders
@@ -106,7 +127,8 @@ void body(Pen& p, const Look& l, uint32_t skin) {
             break;
         case 4:  // ruff collar
             p.poly({{0, top + 3}, {64, top + 3}, {64, 80}, {0, 80}}, dc);
-            for (int i = 0; i < 7; ++i) p.ellipse(20 + i * 4.0f, top + 1, 3.2f, 2.6f, rgb(246, 244, 236));
+            for (int i = 0; i < 7; ++i)
+                p.ellipse(20 + i * 4.0f, top + 1, 3.2f, 2.6f, rgb(246, 244, 236));
             break;
         default:  // shawl
             p.poly({{0, top + 2}, {32, top + 8}, {64, top + 2}, {64, 80}, {0, 80}}, dc);
@@ -121,7 +143,7 @@ void head(Pen& p, const Look& l, uint32_t skin) {
     p.ellipse(18.6f, cy + 5, 2.0f, 3.3f, dark);  // ears
     p.ellipse(45.4f, cy + 5, 2.0f, 3.3f, dark);
     p.ellipse(32, cy, 14 * k, 15.5f * k, skin);
-    p.ellipse(32, cy + 8 * k, 11.5f * k, 11.5f * k, skin);  // jaw and chin
+    p.ellipse(32, cy + 8 * k, 11.5f * k, 11.5f * k, skin);        // jaw and chin
     p.ellipse(24, cy + 11, 3.6f, 2.2f, argb(60, 240, 110, 120));  // cheeks
     p.ellipse(40, cy + 11, 3.6f, 2.2f, argb(60, 240, 110, 120));
 }
@@ -137,7 +159,8 @@ void features(Pen& p, const Look& l, uint32_t skin) {
         p.ellipse(ex + 0.8f, ey - 0.6f, 0.55f, 0.55f, rgb(255, 255, 255));
         p.arc(ex, ey + 0.8f, 3.9f * er, 3.1f * er, 3.5f, 5.95f, 0.9f, ink);  // upper lid
         float side = ex < 32 ? -1.0f : 1.0f;
-        p.stroke(ex + side * 3.6f * er, ey - 1.0f, ex + side * 4.6f * er, ey - 2.0f, 0.7f, ink);  // lash
+        p.stroke(ex + side * 3.6f * er, ey - 1.0f, ex + side * 4.6f * er, ey - 2.0f, 0.7f,
+                 ink);  // lash
     }
     // Brows.
     int b = l.f.brows % 4;
@@ -159,8 +182,10 @@ void features(Pen& p, const Look& l, uint32_t skin) {
     uint32_t lip = rgb(196, 84, 92), lipDark = rgb(120, 40, 50);
     float smile = (m == 0 ? 1.0f : m == 2 ? 1.4f : m == 3 ? 0.6f : 0.2f) + l.mood;
     if (m == 2 || l.mood > 0.8f) {
-        p.poly({{27.5f, my}, {36.5f, my}, {34.5f, my + 2.6f + smile}, {29.5f, my + 2.6f + smile}}, lipDark);
-        p.poly({{28.5f, my + 0.2f}, {35.5f, my + 0.2f}, {35, my + 1.0f}, {29, my + 1.0f}}, rgb(250, 250, 246));
+        p.poly({{27.5f, my}, {36.5f, my}, {34.5f, my + 2.6f + smile}, {29.5f, my + 2.6f + smile}},
+               lipDark);
+        p.poly({{28.5f, my + 0.2f}, {35.5f, my + 0.2f}, {35, my + 1.0f}, {29, my + 1.0f}},
+               rgb(250, 250, 246));
     } else if (m == 4) {
         p.ellipse(32, my + 0.8f, 2.4f, 1.5f, lip);
     } else {
@@ -177,31 +202,78 @@ void hair_front(Pen& p, const Look& l, uint32_t hc) {
     float top = cy - 17;
     if (l.hood) {
         uint32_t cloth = kDress[l.f.dressColour % 10];
-        p.poly({{12, cy + 24}, {10, cy - 6}, {20, top - 6}, {44, top - 6}, {54, cy - 6}, {52, cy + 24}, {46, cy + 26},
-                {46, cy - 4}, {40, top + 2}, {24, top + 2}, {18, cy - 4}, {18, cy + 26}},
+        p.poly({{12, cy + 24},
+                {10, cy - 6},
+                {20, top - 6},
+                {44, top - 6},
+                {54, cy - 6},
+                {52, cy + 24},
+                {46, cy + 26},
+                {46, cy - 4},
+                {40, top + 2},
+                {24, top + 2},
+                {18, cy - 4},
+                {18, cy + 26}},
                shade(cloth, 0.75f));
     }
     switch (s) {
-        case 0: case 3: case 1:  // fringe parted at the side
-            p.poly({{17, cy - 2}, {18, top + 4}, {32, top - 1}, {47, top + 4}, {47, cy - 2}, {42, cy - 9}, {34, cy - 8},
-                    {28, cy - 10}, {22, cy - 6}},
+        case 0:
+        case 3:
+        case 1:  // fringe parted at the side
+            p.poly({{17, cy - 2},
+                    {18, top + 4},
+                    {32, top - 1},
+                    {47, top + 4},
+                    {47, cy - 2},
+                    {42, cy - 9},
+                    {34, cy - 8},
+                    {28, cy - 10},
+                    {22, cy - 6}},
                    hc);
             p.poly({{17, cy - 2}, {15, cy + 14}, {19, cy + 8}, {20, cy - 4}}, hc);
             p.poly({{47, cy - 2}, {49, cy + 14}, {45, cy + 8}, {44, cy - 4}}, hc);
             break;
-        case 2: case 7:  // hair up: swept back with a bun or braided crown
-            p.poly({{17, cy}, {18, top + 3}, {32, top - 1}, {46, top + 3}, {47, cy}, {42, cy - 8}, {32, cy - 11}, {22, cy - 8}},
+        case 2:
+        case 7:  // hair up: swept back with a bun or braided crown
+            p.poly({{17, cy},
+                    {18, top + 3},
+                    {32, top - 1},
+                    {46, top + 3},
+                    {47, cy},
+                    {42, cy - 8},
+                    {32, cy - 11},
+                    {22, cy - 8}},
                    hc);
-            if (s == 2) p.ellipse(32, top - 3, 7, 5.5f, hc), p.arc(32, top - 3, 5, 3.5f, 3.4f, 6.0f, 0.7f, hi);
+            if (s == 2)
+                p.ellipse(32, top - 3, 7, 5.5f, hc),
+                    p.arc(32, top - 3, 5, 3.5f, 3.4f, 6.0f, 0.7f, hi);
             else
-                for (int i = 0; i < 7; ++i) p.ellipse(20 + i * 4.0f, top + 2 + std::fabs(i - 3.0f) * 0.9f, 2.4f, 2.0f, lo);
+                for (int i = 0; i < 7; ++i)
+                    p.ellipse(20 + i * 4.0f, top + 2 + std::fabs(i - 3.0f) * 0.9f, 2.4f, 2.0f, lo);
             break;
-        case 4: case 5:  // straight bangs
-            p.poly({{16, cy + 1}, {17, top + 3}, {32, top - 1}, {47, top + 3}, {48, cy + 1}, {45, cy - 7}, {19, cy - 7}}, hc);
-            if (s == 5) p.poly({{16, cy + 1}, {15, cy + 8}, {19, cy + 4}}, hc), p.poly({{48, cy + 1}, {49, cy + 8}, {45, cy + 4}}, hc);
+        case 4:
+        case 5:  // straight bangs
+            p.poly({{16, cy + 1},
+                    {17, top + 3},
+                    {32, top - 1},
+                    {47, top + 3},
+                    {48, cy + 1},
+                    {45, cy - 7},
+                    {19, cy - 7}},
+                   hc);
+            if (s == 5)
+                p.poly({{16, cy + 1}, {15, cy + 8}, {19, cy + 4}}, hc),
+                    p.poly({{48, cy + 1}, {49, cy + 8}, {45, cy + 4}}, hc);
             break;
         default:  // swept to one side
-            p.poly({{17, cy + 2}, {17, top + 4}, {32, top - 1}, {47, top + 4}, {47, cy - 4}, {36, cy - 6}, {24, cy - 11}}, hc);
+            p.poly({{17, cy + 2},
+                    {17, top + 4},
+                    {32, top - 1},
+                    {47, top + 4},
+                    {47, cy - 4},
+                    {36, cy - 6},
+                    {24, cy - 11}},
+                   hc);
             break;
     }
     // Shine.
@@ -213,7 +285,13 @@ void accessory(Pen& p, const Look& l, uint32_t seed) {
     float cy = l.child ? 38 : 34, top = cy - 17;
     uint32_t gold = rgb(232, 190, 70), gem = kDress[(l.f.dressColour + 3) % 10];
     if (l.crown == 2) {
-        p.poly({{20, top + 2}, {20, top - 7}, {25, top - 2}, {32, top - 10}, {39, top - 2}, {44, top - 7}, {44, top + 2}},
+        p.poly({{20, top + 2},
+                {20, top - 7},
+                {25, top - 2},
+                {32, top - 10},
+                {39, top - 2},
+                {44, top - 7},
+                {44, top + 2}},
                gold);
         p.ellipse(32, top - 2, 1.8f, 1.8f, rgb(190, 30, 60));
         return;
@@ -228,7 +306,8 @@ void accessory(Pen& p, const Look& l, uint32_t seed) {
             float fx = 44, fy = top + 5;
             for (int i = 0; i < 5; ++i) {
                 float a = i * 1.2566f;  // a fifth of a turn, rounded as the faces were first drawn
-                p.ellipse(fx + std::cos(a) * 2.2f, fy + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 236, 240));
+                p.ellipse(fx + std::cos(a) * 2.2f, fy + std::sin(a) * 2.2f, 1.8f, 1.8f,
+                          rgb(250, 236, 240));
             }
             p.ellipse(fx, fy, 1.1f, 1.1f, gold);
             break;
@@ -250,10 +329,11 @@ void accessory(Pen& p, const Look& l, uint32_t seed) {
             p.poly({{20, top + 5}, {27, top + 1}, {28, top + 3}, {21, top + 7}}, gold);
             break;
         case 6:  // pearl string in the hair
-            for (int i = 0; i < 6; ++i) p.ellipse(22 + i * 4.0f, top + 4 - std::sin(i * 0.6f) * 2, 0.9f, 0.9f, rgb(250, 248, 240));
+            for (int i = 0; i < 6; ++i)
+                p.ellipse(22 + i * 4.0f, top + 4 - std::sin(i * 0.6f) * 2, 0.9f, 0.9f,
+                          rgb(250, 248, 240));
             break;
-        default:
-            break;
+        default: break;
     }
     (void)seed;
 }
@@ -299,10 +379,12 @@ void add_faces(Pictures& out, const World& w) {
     for (int g = 1; g <= kGeShaPictures; ++g) {
         if (g == 100) {  // her face changes with the eras
             for (int e = 1; e <= kEras; ++e)
-                out.push_back({"Pics\\Faces\\Face 100 " + std::to_string(e), [&w, e] { return face_image(w, 100, e); }});
+                out.push_back({"Pics\\Faces\\Face 100 " + std::to_string(e),
+                               [&w, e] { return face_image(w, 100, e); }});
             continue;
         }
-        out.push_back({"Pics\\Faces\\Face " + std::to_string(g), [&w, g] { return face_image(w, g); }});
+        out.push_back(
+            {"Pics\\Faces\\Face " + std::to_string(g), [&w, g] { return face_image(w, g); }});
     }
 }
 

@@ -39,7 +39,9 @@ uint32_t lerp(uint32_t a, uint32_t b, float t) {
 }
 
 uint32_t shade(uint32_t c, float f) {
-    auto ch = [&](int s) { return uint32_t(std::clamp(int(std::lround(float((c >> s) & 255) * f)), 0, 255)) << s; };
+    auto ch = [&](int s) {
+        return uint32_t(std::clamp(int(std::lround(float((c >> s) & 255) * f)), 0, 255)) << s;
+    };
     return 0xFF000000u | ch(16) | ch(8) | ch(0);
 }
 
@@ -96,7 +98,8 @@ struct Geography {
         float dc = town_distance(x, y), dr = road_distance(x, y);
         if (dTown) *dTown = dc;
         if (dRoad) *dRoad = dr;
-        float field = std::min(dc - 50.0f, dr - 26.0f) + (fbm(x / 38.0f, y / 38.0f, 11) - 0.5f) * 46.0f;
+        float field =
+            std::min(dc - 50.0f, dr - 26.0f) + (fbm(x / 38.0f, y / 38.0f, 11) - 0.5f) * 46.0f;
         float wat = water(x, y);
         // Towns and their roads always stay dry.
         if (dc > 13.0f && dr > 5.0f) field = std::max(field, -wat);
@@ -121,14 +124,17 @@ uint32_t terrain(const Geography& g, float x, float y, const Palette& p) {
     // Land: meadow tones, sand at the shore, forests and hills away from towns and roads.
     float n = fbm(x / 60.0f, y / 60.0f, 23);
     uint32_t ground = lerp(p.land, p.land2, n);
-    float forest = fbm(x / 26.0f, y / 26.0f, 41) * smooth(10.0f, 22.0f, dTown) * smooth(4.0f, 10.0f, dRoad);
+    float forest =
+        fbm(x / 26.0f, y / 26.0f, 41) * smooth(10.0f, 22.0f, dTown) * smooth(4.0f, 10.0f, dRoad);
     if (forest > 0.55f) {
         float speck = noise2(x * 0.9f, y * 0.9f, 43);
         ground = lerp(ground, shade(p.forest, 0.85f + 0.3f * speck), smooth(0.55f, 0.62f, forest));
     }
-    float hills = fbm(x / 48.0f, y / 48.0f, 61) * smooth(18.0f, 34.0f, dTown) * smooth(8.0f, 16.0f, dRoad);
+    float hills =
+        fbm(x / 48.0f, y / 48.0f, 61) * smooth(18.0f, 34.0f, dTown) * smooth(8.0f, 16.0f, dRoad);
     if (hills > 0.5f) {
-        float h0 = fbm((x - 1) / 14.0f, (y - 1) / 14.0f, 67), h1 = fbm((x + 1) / 14.0f, (y + 1) / 14.0f, 67);
+        float h0 = fbm((x - 1) / 14.0f, (y - 1) / 14.0f, 67),
+              h1 = fbm((x + 1) / 14.0f, (y + 1) / 14.0f, 67);
         float light = std::clamp(1.0f + (h0 - h1) * 9.0f, 0.6f, 1.35f);
         float k = smooth(0.5f, 0.6f, hills);
         uint32_t rock = lerp(p.hill, p.peak, smooth(0.64f, 0.74f, hills));
@@ -146,13 +152,16 @@ using Path = std::vector<std::pair<float, float>>;
 // Rivers rise in the uplands far from towns and run downhill (away from the land's heart)
 // to the sea; a course that stalls inland is dropped.
 std::vector<Path> rivers(const Geography& g) {
-    struct Spring { float x, y, depth; };
+    struct Spring {
+        float x, y, depth;
+    };
     std::vector<Spring> springs;
     for (int y = kMapY + 12; y < kMapY + kMapH - 12; y += 6)
         for (int x = kMapX + 12; x < kMapX + kMapW - 12; x += 6) {
             float dTown, dRoad;
             float f = g.coast(float(x), float(y), &dTown, &dRoad);
-            if (f < -22.0f && dTown > 20.0f && dRoad > 8.0f) springs.push_back({float(x), float(y), f});
+            if (f < -22.0f && dTown > 20.0f && dRoad > 8.0f)
+                springs.push_back({float(x), float(y), f});
         }
     std::sort(springs.begin(), springs.end(), [](const Spring& a, const Spring& b) {
         return a.depth != b.depth ? a.depth < b.depth : (a.y != b.y ? a.y < b.y : a.x < b.x);
@@ -169,7 +178,8 @@ std::vector<Path> rivers(const Geography& g) {
         bool sea = false;
         for (int step = 0; step < 260 && !sea; ++step) {
             const float h = 3.0f;
-            float gx = g.coast(x + h, y) - g.coast(x - h, y), gy = g.coast(x, y + h) - g.coast(x, y - h);
+            float gx = g.coast(x + h, y) - g.coast(x - h, y),
+                  gy = g.coast(x, y + h) - g.coast(x, y - h);
             float len = std::hypot(gx, gy);
             if (len < 1e-3f) break;
             float wander = (fbm(x / 25.0f, y / 25.0f, 97) - 0.5f) * 1.6f;
@@ -180,7 +190,8 @@ std::vector<Path> rivers(const Geography& g) {
             int nearest = 0;
             float dt = g.town_distance(x, y, &nearest);
             if (dt < 14.0f) {
-                float ax = x - g.w.cities[nearest].x, ay = y - g.w.cities[nearest].y, al = std::max(0.1f, std::hypot(ax, ay));
+                float ax = x - g.w.cities[nearest].x, ay = y - g.w.cities[nearest].y,
+                      al = std::max(0.1f, std::hypot(ax, ay));
                 nx += ax / al * 1.2f, ny += ay / al * 1.2f;
                 float nl = std::hypot(nx, ny);
                 nx /= nl, ny /= nl;
@@ -198,8 +209,8 @@ void draw_rivers(Image& img, const std::vector<Path>& rs, float ox, float oy, fl
     for (const Path& p : rs)
         for (size_t i = 1; i < p.size(); ++i) {
             float wdt = 0.8f + 1.6f * float(i) / float(p.size());
-            line(img, p[i - 1].first - ox, top + (p[i - 1].second - oy) * sy, p[i].first - ox, top + (p[i].second - oy) * sy,
-                 wdt, rgb(70, 118, 150));
+            line(img, p[i - 1].first - ox, top + (p[i - 1].second - oy) * sy, p[i].first - ox,
+                 top + (p[i].second - oy) * sy, wdt, rgb(70, 118, 150));
         }
 }
 
@@ -211,7 +222,8 @@ std::pair<float, float> compass_spot(const Geography& g) {
             if (y < kMapY + 30) continue;
             bool open = true;
             for (int a = 0; a < 8 && open; ++a)
-                open = g.coast(x + 22 * std::cos(a * kPi / 4), y + 22 * std::sin(a * kPi / 4)) > 4.0f;
+                open =
+                    g.coast(x + 22 * std::cos(a * kPi / 4), y + 22 * std::sin(a * kPi / 4)) > 4.0f;
             if (open && g.coast(x, y) > 4.0f) return {x, y};
         }
     return {float(kMapX + kMapW - 40), float(kMapY + kMapH - 34)};
@@ -234,8 +246,8 @@ void draw_roads(Image& img, const Geography& g, float ox, float oy, float sy) {
             int dashes = std::max(2, int(len / 7.0f));
             for (int i = 0; i < dashes; i += 2) {
                 float t0 = float(i) / dashes, t1 = float(i + 1) / dashes;
-                line(img, ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1, ay + (by - ay) * t1, 1.4f,
-                     argb(220, 236, 226, 196));
+                line(img, ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1,
+                     ay + (by - ay) * t1, 1.4f, argb(220, 236, 226, 196));
             }
         } else {
             line(img, ax, ay, bx, by, 3.2f, argb(150, 92, 70, 44));
@@ -257,11 +269,20 @@ void draw_town(Image& img, float cx, float cy, bool big, float scale = 1.0f) {
         fill_rect(img, int(tx), int(cy - 6 * s), int(tx + 3 * s - 1), int(cy + 3 * s), stone);
     }
     if (big) {
-        fill_rect(img, int(cx - 3 * s - 1), int(cy - 7 * s - 1), int(cx + 2 * s), int(cy + 3 * s), dark);
-        fill_rect(img, int(cx - 3 * s), int(cy - 7 * s), int(cx + 2 * s - 1), int(cy + 3 * s), stone);
-        fill_polygon(img, {{cx - 4.5f * s, cy - 7 * s}, {cx - 0.5f * s, cy - 12 * s}, {cx + 3.5f * s, cy - 7 * s}}, roof);
+        fill_rect(img, int(cx - 3 * s - 1), int(cy - 7 * s - 1), int(cx + 2 * s), int(cy + 3 * s),
+                  dark);
+        fill_rect(img, int(cx - 3 * s), int(cy - 7 * s), int(cx + 2 * s - 1), int(cy + 3 * s),
+                  stone);
+        fill_polygon(img,
+                     {{cx - 4.5f * s, cy - 7 * s},
+                      {cx - 0.5f * s, cy - 12 * s},
+                      {cx + 3.5f * s, cy - 7 * s}},
+                     roof);
     } else {
-        fill_polygon(img, {{cx - 3.5f * s, cy - 2 * s}, {cx - 0.5f * s, cy - 6 * s}, {cx + 2.5f * s, cy - 2 * s}}, roof);
+        fill_polygon(
+            img,
+            {{cx - 3.5f * s, cy - 2 * s}, {cx - 0.5f * s, cy - 6 * s}, {cx + 2.5f * s, cy - 2 * s}},
+            roof);
     }
     fill_rect(img, int(cx - 1), int(cy + 1 * s), int(cx), int(cy + 3 * s), dark);  // gate
 }
@@ -272,8 +293,12 @@ void draw_compass(Image& img, float cx, float cy, float r) {
     for (int i = 0; i < 4; ++i) {
         float a = float(i) * kPi / 2, ca = std::cos(a), sa = std::sin(a);
         float px = -sa, py = ca;
-        fill_polygon(img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx + px * r * 0.22f, cy + py * r * 0.22f}}, ink);
-        fill_polygon(img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx - px * r * 0.22f, cy - py * r * 0.22f}}, pale);
+        fill_polygon(
+            img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx + px * r * 0.22f, cy + py * r * 0.22f}},
+            ink);
+        fill_polygon(
+            img, {{cx, cy}, {cx + ca * r, cy + sa * r}, {cx - px * r * 0.22f, cy - py * r * 0.22f}},
+            pale);
     }
     TextStyle st{Font::SerifBold, 10.0f, ink};
     draw_text(img, int(cx), int(cy - r - 14), "N", st, 1);
@@ -289,7 +314,8 @@ Image big_map(const World& w) {
     Palette p;
     Image img(kMapW, kMapH);
     for (int y = 0; y < kMapH; ++y)
-        for (int x = 0; x < kMapW; ++x) img.at(x, y) = terrain(g, x + kMapX + 0.5f, y + kMapY + 0.5f, p);
+        for (int x = 0; x < kMapW; ++x)
+            img.at(x, y) = terrain(g, x + kMapX + 0.5f, y + kMapY + 0.5f, p);
     draw_rivers(img, rivers(g), kMapX, kMapY, 1.0f, 0.0f);
     draw_roads(img, g, kMapX, kMapY, 1.0f);
     for (int c = 1; c <= kCities; ++c)
@@ -328,11 +354,13 @@ Image era_map(const World& w, int e) {
         for (int x = 1; x < kEraW - 1; ++x) {
             int k = owner[size_t(y) * kEraW + x];
             int r = owner[size_t(y) * kEraW + x + 1], d = owner[size_t(y + 1) * kEraW + x];
-            if ((r != k && r && k) || (d != k && d && k)) img.at(x, y) = lerp(base.at(x, y), rgb(40, 30, 30), 0.7f);
+            if ((r != k && r && k) || (d != k && d && k))
+                img.at(x, y) = lerp(base.at(x, y), rgb(40, 30, 30), 0.7f);
         }
     draw_rivers(img, rivers(g), kMapX, kMapY, sy, kEraTop);
     for (const Road& r : g.roads) {
-        float ax = r.ax - kMapX, ay = kEraTop + (r.ay - kMapY) * sy, bx = r.bx - kMapX, by = kEraTop + (r.by - kMapY) * sy;
+        float ax = r.ax - kMapX, ay = kEraTop + (r.ay - kMapY) * sy, bx = r.bx - kMapX,
+              by = kEraTop + (r.by - kMapY) * sy;
         if (!crosses_water(g, r)) line(img, ax, ay, bx, by, 1.2f, argb(150, 90, 70, 46));
     }
     for (int c = 1; c <= kCities; ++c) {
@@ -348,7 +376,11 @@ Image era_map(const World& w, int e) {
 
 // 1 hover, 2 attackable target, 3 ally's city, 4 chosen start city, 5 the king's city.
 Image mark(int m) {
-    const uint32_t colours[6] = {0, rgb(255, 255, 255), rgb(236, 52, 40), rgb(64, 214, 96), rgb(56, 176, 255),
+    const uint32_t colours[6] = {0,
+                                 rgb(255, 255, 255),
+                                 rgb(236, 52, 40),
+                                 rgb(64, 214, 96),
+                                 rgb(56, 176, 255),
                                  rgb(255, 196, 24)};
     Image img(35, 22);
     // A ring with a clear centre, edged in black so it reads on any ground.
@@ -375,11 +407,14 @@ Image mark(int m) {
 void add_maps(Pictures& out, const World& w) {
     out.push_back({"Pics\\Maps\\BigMapInGame.png", [&w] { return big_map(w); }});
     for (int e = 1; e <= kEras; ++e)
-        out.push_back({"Pics\\System\\Map " + std::to_string(e) + ".png", [&w, e] { return era_map(w, e); }});
+        out.push_back(
+            {"Pics\\System\\Map " + std::to_string(e) + ".png", [&w, e] { return era_map(w, e); }});
 }
 
 void add_marks(Pictures& out) {
-    for (int m = 1; m <= 5; ++m) out.push_back({"Pics\\CitySelect\\S " + std::to_string(m) + ".png", [m] { return mark(m); }});
+    for (int m = 1; m <= 5; ++m)
+        out.push_back(
+            {"Pics\\CitySelect\\S " + std::to_string(m) + ".png", [m] { return mark(m); }});
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 // "Haru", the closing tune: synthesised here (bell, flute, pad, bass, harp, light drums) and
 // encoded with LAME at a fixed bit rate, so the same bytes come out of every build.
+#include <lame/lame.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include <lame/lame.h>
 
 #include "content/world_parts.h"
 
@@ -54,7 +54,8 @@ struct PadTable {
     PadTable() {
         for (int i = 0; i <= N; ++i) {
             double v = 0;
-            for (int h = 1; h <= 6; ++h) v += std::sin(2 * std::numbers::pi * h * i / N) / (h * h * 0.8 + 0.2);
+            for (int h = 1; h <= 6; ++h)
+                v += std::sin(2 * std::numbers::pi * h * i / N) / (h * h * 0.8 + 0.2);
             t[i] = float(v);
         }
     }
@@ -89,11 +90,15 @@ struct Score {
 struct Mix {
     size_t origin;  // first sample held
     std::vector<float> buf;
-    Mix(double from, double seconds) : origin(size_t(from * kRate)), buf(size_t(seconds * kRate), 0.0f) {}
+    Mix(double from, double seconds)
+        : origin(size_t(from * kRate)), buf(size_t(seconds * kRate), 0.0f) {}
 
     void note(Voice v, double start, double dur, int midi, double vel, uint32_t seed = 1) {
         double f = midi_freq(midi);
-        double tail = v == Voice::Pad ? 1.2 : v == Voice::Harp ? 2.5 : v == Voice::Bass ? 0.6 : 0.35;
+        double tail = v == Voice::Pad    ? 1.2
+                      : v == Voice::Harp ? 2.5
+                      : v == Voice::Bass ? 0.6
+                                         : 0.35;
         size_t at = size_t(start * kRate);
         if (at < origin) return;
         size_t i0 = at - origin, n = size_t((dur + tail) * kRate);
@@ -109,7 +114,8 @@ struct Mix {
                     double env = std::min(1.0, t / 0.01) * (0.55 + 0.45 * std::exp(-t * 3.0)) * rel;
                     double index = 0.4 + 1.8 * std::exp(-t * 6.0);
                     double vib = t > 0.25 ? 0.003 * sin_cycles(5.3 * t) : 0.0;
-                    s = env * sin_cycles(f * (1 + vib) * t + index / (2 * std::numbers::pi) * sin_cycles(2 * f * t));
+                    s = env * sin_cycles(f * (1 + vib) * t +
+                                         index / (2 * std::numbers::pi) * sin_cycles(2 * f * t));
                     break;
                 }
                 case Voice::Flute: {
@@ -117,7 +123,9 @@ struct Mix {
                     double vib = t > 0.3 ? 0.004 * sin_cycles(5.0 * t) : 0.0;
                     double ph = f * (1 + vib) * t;
                     double breath = (rng.unit() - 0.5) * 0.04 * std::exp(-t * 8);
-                    s = env * (sin_cycles(ph) + 0.22 * sin_cycles(2 * ph) + 0.08 * sin_cycles(3 * ph)) + breath;
+                    s = env * (sin_cycles(ph) + 0.22 * sin_cycles(2 * ph) +
+                               0.08 * sin_cycles(3 * ph)) +
+                        breath;
                     break;
                 }
                 case Voice::Pad: {
@@ -139,8 +147,7 @@ struct Mix {
                     s = (rng.unit() - 0.5) * std::exp(-t * 45) * std::min(1.0, t / 0.004);
                     break;
                 }
-                default:
-                    break;
+                default: break;
             }
             buf[i0 + i] += float(s * vel);
         }
@@ -177,7 +184,7 @@ struct Section {
     std::vector<int> chords;  // one chord root degree per bar
     uint32_t melodySeed;
     Voice lead;
-    int octave;               // lead octave shift
+    int octave;  // lead octave shift
     bool drums, arps;
     double energy;
 };
@@ -185,13 +192,15 @@ struct Section {
 // A melody for a run of bars: rhythm cells and mostly step-wise lines leaning on chord tones.
 void melody(Score& mix, double t0, const Section& s) {
     static const std::vector<std::vector<double>> cells = {
-        {1, 0.5, 0.5, 1, 1}, {1.5, 0.5, 2}, {0.5, 0.5, 0.5, 0.5, 2}, {2, 1, 1}, {1, 1, 2}, {0.5, 0.5, 1, 1.5, 0.5}};
+        {1, 0.5, 0.5, 1, 1}, {1.5, 0.5, 2}, {0.5, 0.5, 0.5, 0.5, 2},
+        {2, 1, 1},           {1, 1, 2},     {0.5, 0.5, 1, 1.5, 0.5}};
     Lcg rng{s.melodySeed};
     int cur = 7 + 2;  // start on the third above the tonic
     for (size_t bar = 0; bar < s.chords.size(); ++bar) {
         int root = s.chords[bar];
         // Phrase ends (every fourth bar) rest on a long chord tone.
-        const std::vector<double>& cell = (bar % 4 == 3) ? cells[3] : cells[size_t(rng.below(int(cells.size())))];
+        const std::vector<double>& cell =
+            (bar % 4 == 3) ? cells[3] : cells[size_t(rng.below(int(cells.size())))];
         double t = t0 + bar * kBar;
         for (size_t i = 0; i < cell.size(); ++i) {
             bool strong = i == 0 || (bar % 4 == 3 && i == cell.size() - 1);
@@ -201,7 +210,8 @@ void melody(Score& mix, double t0, const Section& s) {
                 int best = target, dist = 99;
                 for (int d = root; d < root + 21; d += 2)
                     for (int o : {-7, 0, 7})
-                        if ((d - root) % 7 % 2 == 0 && (d - root) % 7 <= 4 && std::abs(d + o - target) < dist)
+                        if ((d - root) % 7 % 2 == 0 && (d - root) % 7 <= 4 &&
+                            std::abs(d + o - target) < dist)
                             dist = std::abs(d + o - target), best = d + o;
                 target = best;
             }
@@ -209,7 +219,8 @@ void melody(Score& mix, double t0, const Section& s) {
             cur = target;
             double len = cell[i] * kBeat;
             int m = degree_midi(cur, 62 + 12 * s.octave);
-            mix.note(s.lead, t, len * 0.92, m, 0.30 * s.energy, s.melodySeed + uint32_t(bar * 16 + i));
+            mix.note(s.lead, t, len * 0.92, m, 0.30 * s.energy,
+                     s.melodySeed + uint32_t(bar * 16 + i));
             t += len;
         }
     }
@@ -219,20 +230,22 @@ void accompaniment(Score& mix, double t0, const Section& s) {
     for (size_t bar = 0; bar < s.chords.size(); ++bar) {
         int r = s.chords[bar];
         double t = t0 + bar * kBar;
-        for (int k : {0, 2, 4}) mix.note(Voice::Pad, t, kBar * 0.98, degree_midi(r + k, 50), 0.05 * s.energy);
+        for (int k : {0, 2, 4})
+            mix.note(Voice::Pad, t, kBar * 0.98, degree_midi(r + k, 50), 0.05 * s.energy);
         mix.note(Voice::Bass, t, kBeat * 1.8, degree_midi(r, 38), 0.30 * s.energy);
         mix.note(Voice::Bass, t + 2 * kBeat, kBeat * 1.5, degree_midi(r + 4, 38), 0.22 * s.energy);
         if (s.arps) {
             const int pat[8] = {0, 2, 4, 7, 4, 2, 4, 7};
             for (int i = 0; i < 8; ++i)
-                mix.note(Voice::Harp, t + i * kBeat / 2, kBeat / 2, degree_midi(r + pat[i], 62), 0.14 * s.energy,
-                         uint32_t(bar * 8 + i + 7));
+                mix.note(Voice::Harp, t + i * kBeat / 2, kBeat / 2, degree_midi(r + pat[i], 62),
+                         0.14 * s.energy, uint32_t(bar * 8 + i + 7));
         }
         if (s.drums) {
             mix.note(Voice::Kick, t, 0.3, 36, 0.45 * s.energy);
             mix.note(Voice::Kick, t + 2.5 * kBeat, 0.3, 36, 0.3 * s.energy);
             for (int i = 0; i < 8; ++i)
-                mix.note(Voice::Shaker, t + i * kBeat / 2, 0.05, 0, (i % 2 ? 0.09 : 0.05) * s.energy, uint32_t(bar * 8 + i + 99));
+                mix.note(Voice::Shaker, t + i * kBeat / 2, 0.05, 0,
+                         (i % 2 ? 0.09 : 0.05) * s.energy, uint32_t(bar * 8 + i + 99));
         }
     }
 }
@@ -304,7 +317,8 @@ std::vector<short> compose() {
     for (auto& th : threads) th.join();
     Mix mix(0, total + 4.0);
     for (const Mix& p : parts)
-        for (size_t i = 0; i < p.buf.size() && p.origin + i < mix.buf.size(); ++i) mix.buf[p.origin + i] += p.buf[i];
+        for (size_t i = 0; i < p.buf.size() && p.origin + i < mix.buf.size(); ++i)
+            mix.buf[p.origin + i] += p.buf[i];
     reverb(mix.buf);
     float peak = 1e-6f;
     for (float v : mix.buf) peak = std::max(peak, std::fabs(v));
@@ -343,7 +357,8 @@ void write_music(const std::string& root) {
     std::vector<unsigned char> out(size_t(1.25 * chunk + 7200));
     for (size_t i = 0; i < pcm.size(); i += chunk) {
         int n = int(std::min<size_t>(chunk, pcm.size() - i));
-        int got = lame_encode_buffer(gf, pcm.data() + i, pcm.data() + i, n, out.data(), int(out.size()));
+        int got =
+            lame_encode_buffer(gf, pcm.data() + i, pcm.data() + i, n, out.data(), int(out.size()));
         if (got < 0) break;
         mp3.insert(mp3.end(), out.begin(), out.begin() + got);
     }

@@ -17,7 +17,8 @@ void add_maps(Pictures& out, const World& w);  // the big map and the four era m
 void add_marks(Pictures& out);
 void add_flags(Pictures& out, const World& w);
 void add_faces(Pictures& out, const World& w);
-void add_name_pictures(Pictures& out, const World& w);  // every era's names in the three colour sets
+void add_name_pictures(Pictures& out,
+                       const World& w);          // every era's names in the three colour sets
 void add_labels(Pictures& out, const World& w);  // city, kingdom, rank, skill and study pictures
 void add_seasons(Pictures& out);
 void add_stories(Pictures& out, const World& w);

@@ -37,8 +37,8 @@ TextStyle name_style(int set) {
 struct TextPictureSize {
     int w, h, maxWidth;
 };
-constexpr TextPictureSize kNamePicture{115, 15, 64}, kCityPicture{145, 15, 140}, kKingdomPicture{65, 15, 63},
-                          kRankPicture{35, 15, 33}, kSkillPicture{35, 15, 34};
+constexpr TextPictureSize kNamePicture{115, 15, 64}, kCityPicture{145, 15, 140},
+    kKingdomPicture{65, 15, 63}, kRankPicture{35, 15, 33}, kSkillPicture{35, 15, 34};
 
 TextStyle fitted_style(const std::string& text, TextStyle st, int maxWidth) {
     st.size = fit_size(text, st, maxWidth, 7.0f);
@@ -90,7 +90,8 @@ void flag_field(Image& f, const Kingdom& k) {
     } else if (d == "wave") {
         std::vector<std::pair<float, float>> pts;
         // Two waves across the cloth; the rounded turn keeps the flags as first drawn.
-        for (int x = 0; x <= W; x += 2) pts.push_back({float(x), H * 0.55f + std::sin(x * 6.2832f / (W / 2.0f)) * H * 0.1f});
+        for (int x = 0; x <= W; x += 2)
+            pts.push_back({float(x), H * 0.55f + std::sin(x * 6.2832f / (W / 2.0f)) * H * 0.1f});
         pts.push_back({float(W), float(H)});
         pts.push_back({0, float(H)});
         fill_polygon(f, pts, b);
@@ -102,7 +103,9 @@ void flag_field(Image& f, const Kingdom& k) {
     }
 }
 
-int luma(uint32_t c) { return (int((c >> 16) & 255) * 3 + int((c >> 8) & 255) * 6 + int(c & 255)) / 10; }
+int luma(uint32_t c) {
+    return (int((c >> 16) & 255) * 3 + int((c >> 8) & 255) * 6 + int(c & 255)) / 10;
+}
 
 void flag_emblem(Image& f, const Kingdom& k) {
     const std::string& e = k.emblem;
@@ -113,9 +116,13 @@ void flag_emblem(Image& f, const Kingdom& k) {
     // The emblem must stand out from the cloth under it.
     uint32_t under = f.at(int(cx), int(cy));
     if (std::abs(luma(under) - luma(c)) < 70) {
-        uint32_t alt = std::abs(luma(under) - luma(k.colours[0])) >= std::abs(luma(under) - luma(k.colours[1]))
-                           ? k.colours[0] : k.colours[1];
-        c = std::abs(luma(under) - luma(alt)) >= 70 ? alt : (luma(under) > 128 ? rgb(30, 26, 30) : rgb(246, 240, 220));
+        uint32_t alt =
+            std::abs(luma(under) - luma(k.colours[0])) >= std::abs(luma(under) - luma(k.colours[1]))
+                ? k.colours[0]
+                : k.colours[1];
+        c = std::abs(luma(under) - luma(alt)) >= 70
+                ? alt
+                : (luma(under) > 128 ? rgb(30, 26, 30) : rgb(246, 240, 220));
     }
     // A thin dark rim keeps light emblems visible on light fields.
     uint32_t rim = argb(140, 0, 0, 0);
@@ -140,9 +147,9 @@ void flag_emblem(Image& f, const Kingdom& k) {
         fill_ellipse(f, cx + r * 0.45f, cy - r * 0.15f, r * 0.85f, r * 0.85f, k.colours[0]);
     } else if (e == "crown") {
         float w = r * 1.4f, h = r * 1.1f;
-        std::vector<std::pair<float, float>> pts = {{cx - w, cy + h * 0.6f}, {cx - w, cy - h * 0.5f}, {cx - w * 0.5f, cy},
-                                                    {cx, cy - h},           {cx + w * 0.5f, cy},     {cx + w, cy - h * 0.5f},
-                                                    {cx + w, cy + h * 0.6f}};
+        std::vector<std::pair<float, float>> pts = {
+            {cx - w, cy + h * 0.6f}, {cx - w, cy - h * 0.5f}, {cx - w * 0.5f, cy},    {cx, cy - h},
+            {cx + w * 0.5f, cy},     {cx + w, cy - h * 0.5f}, {cx + w, cy + h * 0.6f}};
         std::vector<std::pair<float, float>> rp;
         for (auto [x, y] : pts) rp.push_back({cx + (x - cx) * 1.2f, cy + (y - cy) * 1.2f});
         fill_polygon(f, rp, rim);
@@ -151,18 +158,25 @@ void flag_emblem(Image& f, const Kingdom& k) {
         float w = r * 0.75f, h = r * 1.2f;
         fill_rect(f, int(cx - w - 2), int(cy - h - 2), int(cx + w + 2), int(cy + h + 2), rim);
         fill_rect(f, int(cx - w), int(cy - h), int(cx + w), int(cy + h), c);
-        fill_rect(f, int(cx - w * 0.3f), int(cy - h), int(cx + w * 0.3f), int(cy - h * 0.6f), k.colours[0]);
-        fill_rect(f, int(cx - w * 0.25f), int(cy + h * 0.3f), int(cx + w * 0.25f), int(cy + h), k.colours[0]);
+        fill_rect(f, int(cx - w * 0.3f), int(cy - h), int(cx + w * 0.3f), int(cy - h * 0.6f),
+                  k.colours[0]);
+        fill_rect(f, int(cx - w * 0.25f), int(cy + h * 0.3f), int(cx + w * 0.25f), int(cy + h),
+                  k.colours[0]);
     } else if (e == "bird") {
-        std::vector<std::pair<float, float>> pts = {{cx - r * 1.5f, cy - r * 0.6f}, {cx - r * 0.2f, cy + r * 0.1f},
-                                                    {cx, cy - r * 0.2f},            {cx + r * 0.2f, cy + r * 0.1f},
-                                                    {cx + r * 1.5f, cy - r * 0.6f}, {cx + r * 0.3f, cy + r * 0.8f},
-                                                    {cx, cy + r * 0.6f},            {cx - r * 0.3f, cy + r * 0.8f}};
+        std::vector<std::pair<float, float>> pts = {{cx - r * 1.5f, cy - r * 0.6f},
+                                                    {cx - r * 0.2f, cy + r * 0.1f},
+                                                    {cx, cy - r * 0.2f},
+                                                    {cx + r * 0.2f, cy + r * 0.1f},
+                                                    {cx + r * 1.5f, cy - r * 0.6f},
+                                                    {cx + r * 0.3f, cy + r * 0.8f},
+                                                    {cx, cy + r * 0.6f},
+                                                    {cx - r * 0.3f, cy + r * 0.8f}};
         fill_polygon(f, pts, c);
     } else if (e == "flower") {
         for (int i = 0; i < 5; ++i) {
             float a = i * 2 * kPi / 5 - kPi / 2;
-            fill_ellipse(f, cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f, r * 0.42f, r * 0.42f, c);
+            fill_ellipse(f, cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f, r * 0.42f,
+                         r * 0.42f, c);
         }
         fill_ellipse(f, cx, cy, r * 0.3f, r * 0.3f, rgb(240, 200, 60));
     }
@@ -180,7 +194,9 @@ Image flag_image(const World& w, int k) {
         float light = 0.92f + 0.1f * std::sin(x * 0.45f);
         for (int y = 0; y < kFlagH; ++y) {
             uint32_t c = f.at(x, y);
-            auto ch = [&](int s) { return uint32_t(std::clamp(int(float((c >> s) & 255) * light), 0, 255)) << s; };
+            auto ch = [&](int s) {
+                return uint32_t(std::clamp(int(float((c >> s) & 255) * light), 0, 255)) << s;
+            };
             f.at(x, y) = (c & 0xFF000000u) | ch(16) | ch(8) | ch(0);
         }
     }
@@ -189,25 +205,34 @@ Image flag_image(const World& w, int k) {
 }
 
 void add_flags(Pictures& out, const World& w) {
-    for (int k = 1; k <= kKingdoms; ++k) out.push_back({"Pics\\Flags\\Flag" + n(k) + ".png", [&w, k] { return flag_image(w, k); }});
+    for (int k = 1; k <= kKingdoms; ++k)
+        out.push_back({"Pics\\Flags\\Flag" + n(k) + ".png", [&w, k] { return flag_image(w, k); }});
 }
 
 void add_name_pictures(Pictures& out, const World& w) {
     for (int era = 1; era <= kEras; ++era)
         for (int set = 1; set <= 3; ++set)
             for (int g = 1; g <= kGeShaPictures; ++g)
-                out.push_back({"Pics\\Chars\\GS-names\\time" + n(era) + "\\color" + n(set) + "\\GS" + n(g) + ".png",
-                               [&w, era, set, g] { return text_picture(kNamePicture, w.gesha[g].name_in(era), name_style(set)); }});
+                out.push_back({"Pics\\Chars\\GS-names\\time" + n(era) + "\\color" + n(set) +
+                                   "\\GS" + n(g) + ".png",
+                               [&w, era, set, g] {
+                                   return text_picture(kNamePicture, w.gesha[g].name_in(era),
+                                                       name_style(set));
+                               }});
 }
 
 NameReach name_reach(const World& w) {
     NameReach r;
     const TextStyle st = name_style(2);
     for (int era = 1; era <= kEras; ++era)
-        for (int g = 1; g <= kGeShaPictures; ++g) r.name = std::max(r.name, text_reach(kNamePicture, w.gesha[g].name_in(era), st));
-    for (int k = 1; k <= kKingdoms; ++k) r.kingdom = std::max(r.kingdom, text_reach(kKingdomPicture, w.kingdoms[k].name, st));
-    for (int i = 1; i <= kCities; ++i) r.city = std::max(r.city, text_reach(kCityPicture, w.cities[i].name, st));
-    for (int s = 1; s <= 9; ++s) r.skill = std::max(r.skill, text_reach(kSkillPicture, w.skills[s].name, st));
+        for (int g = 1; g <= kGeShaPictures; ++g)
+            r.name = std::max(r.name, text_reach(kNamePicture, w.gesha[g].name_in(era), st));
+    for (int k = 1; k <= kKingdoms; ++k)
+        r.kingdom = std::max(r.kingdom, text_reach(kKingdomPicture, w.kingdoms[k].name, st));
+    for (int i = 1; i <= kCities; ++i)
+        r.city = std::max(r.city, text_reach(kCityPicture, w.cities[i].name, st));
+    for (int s = 1; s <= 9; ++s)
+        r.skill = std::max(r.skill, text_reach(kSkillPicture, w.skills[s].name, st));
     return r;
 }
 
@@ -218,10 +243,12 @@ Image study_icon(int set, int has) {
     const uint32_t col = set == 2 ? kPink : kWhite;
     Image img(35, 15);
     if (has) {
-        fill_polygon(img, {{17.5f, 1.5f}, {24.0f, 7.5f}, {17.5f, 13.5f}, {11.0f, 7.5f}}, argb(160, 0, 0, 0));
+        fill_polygon(img, {{17.5f, 1.5f}, {24.0f, 7.5f}, {17.5f, 13.5f}, {11.0f, 7.5f}},
+                     argb(160, 0, 0, 0));
         fill_polygon(img, {{17.5f, 2.5f}, {23.0f, 7.5f}, {17.5f, 12.5f}, {12.0f, 7.5f}}, col);
     } else {
-        fill_ellipse(img, 17.5f, 7.5f, 3.6f, 3.6f, argb(200, (col >> 16) & 255, (col >> 8) & 255, col & 255));
+        fill_ellipse(img, 17.5f, 7.5f, 3.6f, 3.6f,
+                     argb(200, (col >> 16) & 255, (col >> 8) & 255, col & 255));
         fill_ellipse(img, 17.5f, 7.5f, 2.3f, 2.3f, argb(255, 30, 30, 30));
         for (auto& p : img.px)
             if ((p & 0xFFFFFF) == 0x1E1E1E) p = 0;
@@ -231,7 +258,8 @@ Image study_icon(int set, int has) {
 
 // Skill labels of the detail card: a badge per skill, tinted by its ability (studies gold).
 Image skill_label(const World& w, int s) {
-    const uint32_t tint[4] = {rgb(170, 130, 40), rgb(168, 52, 70), rgb(48, 92, 168), rgb(46, 130, 84)};
+    const uint32_t tint[4] = {rgb(170, 130, 40), rgb(168, 52, 70), rgb(48, 92, 168),
+                              rgb(46, 130, 84)};
     Image img(37, 19);
     uint32_t base = tint[s <= 9 ? w.skills[s].ability : 0];
     fill_round_rect(img, 0, 1, 36, 17, 4.0f, rgb(16, 14, 12));
@@ -264,27 +292,34 @@ void add_labels(Pictures& out, const World& w) {
     for (int set = 1; set <= 2; ++set) {
         const std::string c = "\\color" + n(set);
         for (int i = 1; i <= kCities; ++i)
-            out.push_back({"Pics\\Chars\\City-names" + c + "\\CITY" + n(i) + ".png",
-                           [&w, set, i] { return text_picture(kCityPicture, w.cities[i].name, name_style(set)); }});
+            out.push_back({"Pics\\Chars\\City-names" + c + "\\CITY" + n(i) + ".png", [&w, set, i] {
+                               return text_picture(kCityPicture, w.cities[i].name, name_style(set));
+                           }});
         for (int k = 0; k <= kKingdoms; ++k)
             out.push_back({"Pics\\Chars\\Belongto" + c + "\\FA" + n(k) + ".png", [&w, set, k] {
                                TextStyle st = name_style(set);
                                if (k == 0) st.font = Font::SansCondensed;
-                               return text_picture(kKingdomPicture, k ? w.kingdoms[k].name : w.noKingdom, st);
+                               return text_picture(kKingdomPicture,
+                                                   k ? w.kingdoms[k].name : w.noKingdom, st);
                            }});
         for (int r = 0; r <= 2; ++r)
-            out.push_back({"Pics\\Chars\\IDs" + c + "\\ID" + n(r) + ".png",
-                           [&w, set, r] { return text_picture(kRankPicture, w.ranks[r], name_style(set)); }});
+            out.push_back({"Pics\\Chars\\IDs" + c + "\\ID" + n(r) + ".png", [&w, set, r] {
+                               return text_picture(kRankPicture, w.ranks[r], name_style(set));
+                           }});
         for (int has = 0; has <= 1; ++has)
-            out.push_back({"Pics\\Chars\\Study" + c + "\\study" + n(has) + ".png", [set, has] { return study_icon(set, has); }});
+            out.push_back({"Pics\\Chars\\Study" + c + "\\study" + n(has) + ".png",
+                           [set, has] { return study_icon(set, has); }});
     }
     for (int s = 1; s <= 9; ++s)
-        out.push_back({"Pics\\Chars\\Skill-names\\skill" + n(s) + ".png",
-                       [&w, s] { return text_picture(kSkillPicture, w.skills[s].name, name_style(2)); }});
+        out.push_back({"Pics\\Chars\\Skill-names\\skill" + n(s) + ".png", [&w, s] {
+                           return text_picture(kSkillPicture, w.skills[s].name, name_style(2));
+                       }});
     for (int s = 1; s <= 12; ++s)
-        out.push_back({"Pics\\Labels\\SkillLabels\\SkillLabel" + n(s), [&w, s] { return skill_label(w, s); }});
+        out.push_back({"Pics\\Labels\\SkillLabels\\SkillLabel" + n(s),
+                       [&w, s] { return skill_label(w, s); }});
     for (int i = 1; i <= kCities; ++i)
-        out.push_back({"Pics\\Labels\\CityLabels\\CityLabel" + n(i) + ".png", [&w, i] { return city_label(w, i); }});
+        out.push_back({"Pics\\Labels\\CityLabels\\CityLabel" + n(i) + ".png",
+                       [&w, i] { return city_label(w, i); }});
 }
 
 namespace {
@@ -317,7 +352,8 @@ Image season(int s) {
             float x = 152 + float((i * 37) % 26), y = 6 + float((i * 23) % 20);
             for (int p = 0; p < 5; ++p) {
                 float a = p * 1.2566f;  // five petals; rounded as first drawn
-                fill_ellipse(art, x + std::cos(a) * 2.2f, y + std::sin(a) * 2.2f, 1.8f, 1.8f, rgb(250, 196, 214));
+                fill_ellipse(art, x + std::cos(a) * 2.2f, y + std::sin(a) * 2.2f, 1.8f, 1.8f,
+                             rgb(250, 196, 214));
             }
             fill_ellipse(art, x, y, 1.0f, 1.0f, rgb(250, 226, 120));
         }
@@ -325,8 +361,8 @@ Image season(int s) {
         fill_ellipse(art, 166, 11, 6, 6, rgb(255, 226, 110));
         for (int i = 0; i < 8; ++i) {
             float a = i * 0.785f;  // eight rays; rounded as first drawn
-            line(art, 166 + std::cos(a) * 8, 11 + std::sin(a) * 8, 166 + std::cos(a) * 11, 11 + std::sin(a) * 11, 1.4f,
-                 rgb(255, 226, 110));
+            line(art, 166 + std::cos(a) * 8, 11 + std::sin(a) * 8, 166 + std::cos(a) * 11,
+                 11 + std::sin(a) * 11, 1.4f, rgb(255, 226, 110));
         }
         fill_rect(art, 92, 23, 180, 28, rgb(70, 120, 50));
     } else if (s == 3) {  // falling leaves
@@ -341,8 +377,8 @@ Image season(int s) {
             float x = 152 + float((i * 31) % 26), y = 6 + float((i * 19) % 20);
             for (int k = 0; k < 3; ++k) {
                 float a = k * kPi / 3;
-                line(art, x - std::cos(a) * 3, y - std::sin(a) * 3, x + std::cos(a) * 3, y + std::sin(a) * 3, 0.9f,
-                     rgb(240, 248, 255));
+                line(art, x - std::cos(a) * 3, y - std::sin(a) * 3, x + std::cos(a) * 3,
+                     y + std::sin(a) * 3, 0.9f, rgb(240, 248, 255));
             }
         }
     }
@@ -358,7 +394,8 @@ Image season(int s) {
 
 void add_seasons(Pictures& out) {
     const char* files[5] = {"", "Spring", "Summer", "Auturm", "Winter"};
-    for (int s = 1; s <= 4; ++s) out.push_back({std::string("Pics\\Seasons\\") + files[s], [s] { return season(s); }});
+    for (int s = 1; s <= 4; ++s)
+        out.push_back({std::string("Pics\\Seasons\\") + files[s], [s] { return season(s); }});
 }
 
 namespace {
@@ -392,7 +429,8 @@ Image story(const World& w, int e) {
 }  // namespace
 
 void add_stories(Pictures& out, const World& w) {
-    for (int e = 1; e <= kEras; ++e) out.push_back({"Pics\\System\\Story" + n(e), [&w, e] { return story(w, e); }});
+    for (int e = 1; e <= kEras; ++e)
+        out.push_back({"Pics\\System\\Story" + n(e), [&w, e] { return story(w, e); }});
 }
 
 }  // namespace content

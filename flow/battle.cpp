@@ -3,10 +3,10 @@
 // attacking kingdom is his, the defending side otherwise, and only which side he holds
 // changes. It runs pairings of one fighter from each side until a side has nobody fit left.
 #include "flow/battle.h"
-#include "flow/geometry.h"
 
 #include <cmath>
 
+#include "flow/geometry.h"
 #include "interface/interface.h"
 #include "state/routines.h"
 #include "state/rules.h"
@@ -26,8 +26,10 @@ Int PlayerSkillBtn() { return PlayerAttacks() ? G.AtkSkillBtn : G.DefSkillBtn; }
 Int ComputerSkillBtn() { return PlayerAttacks() ? G.DefSkillBtn : G.AtkSkillBtn; }
 
 void DrawPlayerActBar() {
-    if (PlayerAttacks()) DrawAtkActBar();
-    else DrawDefActBar();
+    if (PlayerAttacks())
+        DrawAtkActBar();
+    else
+        DrawDefActBar();
 }
 
 void DrawFightIcon() { ui::Put(G.FightIconX, geo::kIconY, G.PicFightIcon, geo::kFightIcon); }
@@ -56,11 +58,14 @@ void ChooseFighters() {
     for (;;) {
         PollMouse();
         DrawWarScreen();
-        if (PlayerAttacks()) DrawAttackTeamList();
-        else DrawDefendTeamList();
+        if (PlayerAttacks())
+            DrawAttackTeamList();
+        else
+            DrawDefendTeamList();
         rt_screen_copy();
         G.HoverOn = 1;
-        if (rt_mouse_button(1) && G.ListSel >= 1 && G.ListSel <= 3 && IsFit(G.ShownTeam[G.ListSel])) {
+        if (rt_mouse_button(1) && G.ListSel >= 1 && G.ListSel <= 3 &&
+            IsFit(G.ShownTeam[G.ListSel])) {
             PlayerFighter() = G.ShownTeam[G.ListSel];
             break;
         }
@@ -122,8 +127,10 @@ bool FightRound() {
     G.ContestTopic = RandomFromTo(1, 3);
     const int k = 3 * (G.ContestStat - 1) + G.ContestTopic;
     if (k >= 1 && k <= 9) {
-        if (IsGeSha(G.AtkFighter) && G.GeSha[G.AtkFighter].Skill[k] == 1) G.AtkSkillBtn = static_cast<Int>(k);
-        if (IsGeSha(G.DefFighter) && G.GeSha[G.DefFighter].Skill[k] == 1) G.DefSkillBtn = static_cast<Int>(k);
+        if (IsGeSha(G.AtkFighter) && G.GeSha[G.AtkFighter].Skill[k] == 1)
+            G.AtkSkillBtn = static_cast<Int>(k);
+        if (IsGeSha(G.DefFighter) && G.GeSha[G.DefFighter].Skill[k] == 1)
+            G.DefSkillBtn = static_cast<Int>(k);
     }
     Dialog(46 + k);
 
@@ -219,13 +226,20 @@ void DefendersBeaten() {
 void GradePlayerStop() {
     const int d = G.FightIconX - G.SweetZoneX;
     int score;
-    if (d < -5) score = 1;
-    else if (d <= -1) score = 5;
-    else if (d <= 2) score = 10;
-    else if (d <= 4) score = 15;
-    else if (d <= 7) score = 10;
-    else if (d <= 12) score = 5;
-    else score = 1;
+    if (d < -5)
+        score = 1;
+    else if (d <= -1)
+        score = 5;
+    else if (d <= 2)
+        score = 10;
+    else if (d <= 4)
+        score = 15;
+    else if (d <= 7)
+        score = 10;
+    else if (d <= 12)
+        score = 5;
+    else
+        score = 1;
     if (PlayerSkillBtn() != 0) score += score == 1 ? 2 : 3;
     PlayerScore() = static_cast<Int>(score);
 }
@@ -279,8 +293,7 @@ void RunPlayerBattle() {
             return;
         }
         ChooseFighters();
-        while (FightRound()) {
-        }
+        while (FightRound()) {}
         // The next pass recounts both sides: a fighter who went out is no longer fit.
     }
 }

@@ -90,8 +90,10 @@ bool ChooseTeam() {
             case ui::ListPress::Cancel: return false;
             case ui::ListPress::Row: {
                 ListEntry& row = G.GeShaList[G.ListSel];
-                if (row.Picked == 0) PickRow(row);
-                else UnpickRow(row);
+                if (row.Picked == 0)
+                    PickRow(row);
+                else
+                    UnpickRow(row);
                 break;
             }
             case ui::ListPress::None: break;

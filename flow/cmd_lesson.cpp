@@ -40,7 +40,8 @@ void Cmd6Lesson() {
     ui::FillList(ui::ListTable::GeSha, [](int g) {
         const GeShaRecord& s = G.GeSha[g];
         if (s.Adult != 1) return false;
-        return (s.Kingdom == G.PlayerKingdom && g != G.PlayerKing) || (s.Kingdom == 0 && s.Met == 1);
+        return (s.Kingdom == G.PlayerKingdom && g != G.PlayerKing) ||
+               (s.Kingdom == 0 && s.Met == 1);
     });
     const int partner = ui::RunListWindow(geo::kCmd6GeShaWin);
     if (!IsGeSha(partner)) return;

@@ -11,7 +11,8 @@ void Cmd5Search() {
     // The last one in number order is found.
     for (int g = 1; g <= kGeSha; ++g) {
         const GeShaRecord& s = G.GeSha[g];
-        if (s.Adult == 1 && s.Kingdom == 0 && s.Met == 0 && s.City == kingCity) G.FoundGeSha = static_cast<Int>(g);
+        if (s.Adult == 1 && s.Kingdom == 0 && s.Met == 0 && s.City == kingCity)
+            G.FoundGeSha = static_cast<Int>(g);
     }
     if (G.FoundGeSha == 0) {
         cmd::Message(9);

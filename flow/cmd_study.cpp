@@ -28,28 +28,64 @@ struct Study {
 };
 
 Study Study10() {
-    return {.skill = 10, .window = geo::kCmd7GeShaWin,
-            .msgMoneyShort = 19, .msgFourPicked = 20, .msgGroup = 21, .msgTeaches = 22,
-            .msgLoyalty = 23, .msgRelief = 24, .dlgTeacher = 22, .dlgAlone = 23,
-            .pick = G.Study10Pick, .pickCopy = G.Study10PickCopy, .count = G.Study10Count,
-            .hasKing = G.Study10HasKing, .hasTeacher = G.Study10HasTeacher, .teacher = G.Study10Teacher,
-            .shown = G.Study10Shown, .teacherSlot = G.Study10TeacherSlot};
+    return {.skill = 10,
+            .window = geo::kCmd7GeShaWin,
+            .msgMoneyShort = 19,
+            .msgFourPicked = 20,
+            .msgGroup = 21,
+            .msgTeaches = 22,
+            .msgLoyalty = 23,
+            .msgRelief = 24,
+            .dlgTeacher = 22,
+            .dlgAlone = 23,
+            .pick = G.Study10Pick,
+            .pickCopy = G.Study10PickCopy,
+            .count = G.Study10Count,
+            .hasKing = G.Study10HasKing,
+            .hasTeacher = G.Study10HasTeacher,
+            .teacher = G.Study10Teacher,
+            .shown = G.Study10Shown,
+            .teacherSlot = G.Study10TeacherSlot};
 }
 Study Study11() {
-    return {.skill = 11, .window = geo::kCmd8GeShaWin,
-            .msgMoneyShort = 25, .msgFourPicked = 26, .msgGroup = 27, .msgTeaches = 28,
-            .msgLoyalty = 29, .msgRelief = 30, .dlgTeacher = 24, .dlgAlone = 25,
-            .pick = G.Study11Pick, .pickCopy = G.Study11PickCopy, .count = G.Study11Count,
-            .hasKing = G.Study11HasKing, .hasTeacher = G.Study11HasTeacher, .teacher = G.Study11Teacher,
-            .shown = G.Study11Shown, .teacherSlot = G.Study11TeacherSlot};
+    return {.skill = 11,
+            .window = geo::kCmd8GeShaWin,
+            .msgMoneyShort = 25,
+            .msgFourPicked = 26,
+            .msgGroup = 27,
+            .msgTeaches = 28,
+            .msgLoyalty = 29,
+            .msgRelief = 30,
+            .dlgTeacher = 24,
+            .dlgAlone = 25,
+            .pick = G.Study11Pick,
+            .pickCopy = G.Study11PickCopy,
+            .count = G.Study11Count,
+            .hasKing = G.Study11HasKing,
+            .hasTeacher = G.Study11HasTeacher,
+            .teacher = G.Study11Teacher,
+            .shown = G.Study11Shown,
+            .teacherSlot = G.Study11TeacherSlot};
 }
 Study Study12() {
-    return {.skill = 12, .window = geo::kCmd9GeShaWin,
-            .msgMoneyShort = 31, .msgFourPicked = 32, .msgGroup = 33, .msgTeaches = 34,
-            .msgLoyalty = 35, .msgRelief = 36, .dlgTeacher = 26, .dlgAlone = 27,
-            .pick = G.Study12Pick, .pickCopy = G.Study12PickCopy, .count = G.Study12Count,
-            .hasKing = G.Study12HasKing, .hasTeacher = G.Study12HasTeacher, .teacher = G.Study12Teacher,
-            .shown = G.Study12Shown, .teacherSlot = G.Study12TeacherSlot};
+    return {.skill = 12,
+            .window = geo::kCmd9GeShaWin,
+            .msgMoneyShort = 31,
+            .msgFourPicked = 32,
+            .msgGroup = 33,
+            .msgTeaches = 34,
+            .msgLoyalty = 35,
+            .msgRelief = 36,
+            .dlgTeacher = 26,
+            .dlgAlone = 27,
+            .pick = G.Study12Pick,
+            .pickCopy = G.Study12PickCopy,
+            .count = G.Study12Count,
+            .hasKing = G.Study12HasKing,
+            .hasTeacher = G.Study12HasTeacher,
+            .teacher = G.Study12Teacher,
+            .shown = G.Study12Shown,
+            .teacherSlot = G.Study12TeacherSlot};
 }
 
 // The one test of "she can teach", used both for the flag and for the teacher's draw, so the
@@ -165,7 +201,9 @@ void RunStudy(const Study& s) {
     s.hasKing = 0;
     s.hasTeacher = 0;
     G.StudyFee = 0;
-    ui::FillList(ui::ListTable::GeSha, [](int g) { return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom; });
+    ui::FillList(ui::ListTable::GeSha, [](int g) {
+        return G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == G.TurnKingdom;
+    });
 
     for (;;) {
         ui::ShowListFrame(s.window);
@@ -176,8 +214,10 @@ void RunStudy(const Study& s) {
         if (press != ui::ListPress::Row) continue;
         ListEntry& row = G.GeShaList[G.ListSel];
         if (!IsGeSha(row.Id)) continue;
-        if (row.Picked == 0) Pick(s, row);
-        else Unpick(s, row);
+        if (row.Picked == 0)
+            Pick(s, row);
+        else
+            Unpick(s, row);
     }
 }
 

@@ -48,7 +48,8 @@ void Cmd1Work() {
     cmd::Dialog(1);
     ui::FillList(ui::ListTable::GeSha, [](int g) {
         const GeShaRecord& s = G.GeSha[g];
-        return s.Adult == 1 && s.Kingdom == G.TurnKingdom && s.Fatigue < 100 && s.ActedThisTurn == 0;
+        return s.Adult == 1 && s.Kingdom == G.TurnKingdom && s.Fatigue < 100 &&
+               s.ActedThisTurn == 0;
     });
     const int worker = ui::RunListWindow(geo::kCmd1GeShaWin);
     if (!IsGeSha(worker)) return;
@@ -79,7 +80,8 @@ void Cmd2Alliance() {
     cmd::Dialog(34);
     ui::FillList(ui::ListTable::Kingdom, LivingOtherKingdom);
     // A kingdom that has an ally is listed but cannot be asked.
-    const int target = ui::RunListWindow(geo::kCmd2KingdomWin, [](int k) { return G.Kingdom[k].Ally == 0; });
+    const int target =
+        ui::RunListWindow(geo::kCmd2KingdomWin, [](int k) { return G.Kingdom[k].Ally == 0; });
     if (!IsKingdom(target)) return;
     G.AllyTarget = static_cast<Int>(target);
 

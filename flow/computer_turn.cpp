@@ -62,7 +62,9 @@ void MeetingOffer() {
     }
 }
 
-bool FreeToAlly(int k) { return k != G.TurnKingdom && G.Kingdom[k].Alive == 1 && G.Kingdom[k].Ally == 0; }
+bool FreeToAlly(int k) {
+    return k != G.TurnKingdom && G.Kingdom[k].Alive == 1 && G.Kingdom[k].Ally == 0;
+}
 
 void AllianceOffer() {
     G.NoAllyTarget = 1;
@@ -189,5 +191,6 @@ void ComputerTurn() {
 
     NextStep = Step::EndOfTurn;
     G.CpuDice = RandomFromTo(1, 100);
-    if (G.CpuDice <= 33 && G.Kingdom[G.TurnKingdom].Money > 2800) Attack();  // the defence may end the game
+    if (G.CpuDice <= 33 && G.Kingdom[G.TurnKingdom].Money > 2800)
+        Attack();  // the defence may end the game
 }

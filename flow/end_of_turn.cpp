@@ -26,7 +26,8 @@ void AdvanceMonth() {
     // partner is cleared first, so each alliance ends with one message.
     for (G.AllyCheckKingdom = 1; G.AllyCheckKingdom <= kKingdoms; ++G.AllyCheckKingdom) {
         KingdomRecord& k = G.Kingdom[G.AllyCheckKingdom];
-        if (k.Alive == 1 && k.Ally != 0 && k.AllyUntilYear == G.Year && k.AllyUntilMonth == G.Month) {
+        if (k.Alive == 1 && k.Ally != 0 && k.AllyUntilYear == G.Year &&
+            k.AllyUntilMonth == G.Month) {
             G.MsgBoxId = 39;
             ShowMsgBox();
             KingdomRecord& partner = G.Kingdom[k.Ally];
@@ -54,7 +55,8 @@ void EndOfTurn() {
     for (int g = 1; g <= kGeSha; ++g) G.GeSha[g].ActedThisTurn = 0;
     // Every adult but the kings wanders to a city drawn at random, whoever owns it.
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Adult == 1 && G.GeSha[g].IdKind != 1) G.GeSha[g].City = RandomFromTo(1, kCities);
+        if (G.GeSha[g].Adult == 1 && G.GeSha[g].IdKind != 1)
+            G.GeSha[g].City = RandomFromTo(1, kCities);
 
     Pause100ms();
     NextStep = Step::TurnStart;

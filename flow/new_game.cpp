@@ -99,12 +99,14 @@ void KingdomChoiceStep() {
 void NewGameStep() {
     // Loyalty is the disposition toward the player's kingdom: other kingdoms' GeSha start cold.
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Kingdom != 0 && G.GeSha[g].Kingdom != G.PlayerKingdom) G.GeSha[g].Loyalty = 0;
+        if (G.GeSha[g].Kingdom != 0 && G.GeSha[g].Kingdom != G.PlayerKingdom)
+            G.GeSha[g].Loyalty = 0;
     for (const StartLoyalty& s : kStartLoyalties)
         if (s.era == G.Era && s.kingdom == G.PlayerKingdom) G.GeSha[s.gesha].Loyalty = s.loyalty;
 
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == 0) G.GeSha[g].City = RandomFromTo(1, kCities);
+        if (G.GeSha[g].Adult == 1 && G.GeSha[g].Kingdom == 0)
+            G.GeSha[g].City = RandomFromTo(1, kCities);
 
     G.TurnKingdom = 1;
     G.PlayerKing = G.Kingdom[G.PlayerKingdom].King;

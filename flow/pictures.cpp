@@ -101,7 +101,8 @@ void LoadSingles() {
 }
 
 void LoadArrays() {
-    for (int k = 1; k <= kCities; ++k) G.PicCityLabel[k] = Load("Pics\\Labels\\CityLabels\\CityLabel" + Num(k) + ".png");
+    for (int k = 1; k <= kCities; ++k)
+        G.PicCityLabel[k] = Load("Pics\\Labels\\CityLabels\\CityLabel" + Num(k) + ".png");
     for (int k = 1; k <= 5; ++k) G.PicMark[k] = Load("Pics\\CitySelect\\S" + Num(k) + ".png");
     for (int k = 1; k <= kKingdoms; ++k) G.PicFlag[k] = Load("Pics\\Flags\\Flag" + Num(k) + ".png");
     G.PicSeason[1] = Load("Pics\\Seasons\\Spring");
@@ -110,38 +111,50 @@ void LoadArrays() {
     G.PicSeason[4] = Load("Pics\\Seasons\\Winter");
     for (int c = 1; c <= 2; ++c)
         for (int k = 1; k <= kCities; ++k)
-            G.PicCityName[c][k] = Load("Pics\\Chars\\City-names\\color" + Num(c) + "\\CITY" + Num(k) + ".png");
+            G.PicCityName[c][k] =
+                Load("Pics\\Chars\\City-names\\color" + Num(c) + "\\CITY" + Num(k) + ".png");
     for (int c = 1; c <= 2; ++c)
         for (int k = 0; k <= kKingdoms; ++k)
-            G.PicBelongTo[c][k] = Load("Pics\\Chars\\Belongto\\color" + Num(c) + "\\FA" + Num(k) + ".png");
+            G.PicBelongTo[c][k] =
+                Load("Pics\\Chars\\Belongto\\color" + Num(c) + "\\FA" + Num(k) + ".png");
     for (int c = 1; c <= 2; ++c)
-        for (int k = 0; k <= 2; ++k) G.PicID[c][k] = Load("Pics\\Chars\\IDs\\color" + Num(c) + "\\ID" + Num(k) + ".png");
-    for (int k = 1; k <= 9; ++k) G.PicSkillName[k] = Load("Pics\\Chars\\Skill-names\\skill" + Num(k) + ".png");
+        for (int k = 0; k <= 2; ++k)
+            G.PicID[c][k] = Load("Pics\\Chars\\IDs\\color" + Num(c) + "\\ID" + Num(k) + ".png");
+    for (int k = 1; k <= 9; ++k)
+        G.PicSkillName[k] = Load("Pics\\Chars\\Skill-names\\skill" + Num(k) + ".png");
     for (int c = 1; c <= 2; ++c)
         for (int k = 0; k <= 1; ++k)
-            G.PicStudy[c][k] = Load("Pics\\Chars\\Study\\color" + Num(c) + "\\study" + Num(k) + ".png");
-    for (int k = 1; k <= 12; ++k) G.PicSkillLabel[k] = Load("Pics\\Labels\\SkillLabels\\SkillLabel" + Num(k));
+            G.PicStudy[c][k] =
+                Load("Pics\\Chars\\Study\\color" + Num(c) + "\\study" + Num(k) + ".png");
+    for (int k = 1; k <= 12; ++k)
+        G.PicSkillLabel[k] = Load("Pics\\Labels\\SkillLabels\\SkillLabel" + Num(k));
     // The state is part of the folder name, not a joined number.
     static const char* const kButtonFolders[3] = {"status 0", "status 1", "pointstatus"};
     for (int k = 1; k <= 12; ++k)
         for (int s = 0; s <= 2; ++s)
-            G.PicCmdButton[k][s] =
-                Load(std::string("Pics\\InGame\\CmdButtons\\") + kButtonFolders[s] + "\\CmdButton" + Num(k) + ".png");
+            G.PicCmdButton[k][s] = Load(std::string("Pics\\InGame\\CmdButtons\\") +
+                                        kButtonFolders[s] + "\\CmdButton" + Num(k) + ".png");
     // Face 100 depends on the era and comes with it.
     for (int k = 1; k <= kGeShaPictures; ++k)
         if (k != 100) G.PicFace[k] = Load("Pics\\Faces\\Face" + Num(k));
     for (int k = 1; k <= 4; ++k) G.PicSysS[k] = Load("Pics\\System\\S" + Num(k));
     for (int k = 1; k <= 4; ++k) G.PicStory[k] = Load("Pics\\System\\Story" + Num(k));
     for (int k = 1; k <= 4; ++k) G.PicSysMap[k] = Load("Pics\\System\\Map" + Num(k) + ".png");
-    static const char* const kPoses[7] = {"Normal", "Cry", "Angry", "Laugh", "Sing", "Dance", "Fail"};
-    for (int k = 0; k <= 6; ++k) G.PicATK[k] = Load(std::string("Pics\\InGame\\Cmd4\\ATK-") + kPoses[k] + ".png");
-    for (int k = 0; k <= 6; ++k) G.PicDEF[k] = Load(std::string("Pics\\InGame\\Cmd4\\DEF-") + kPoses[k] + ".png");
-    for (int k = 1; k <= 3; ++k) G.PicSay[k] = Load(std::string("Pics\\InGame\\Cmd4\\Say") + kPoses[k] + ".png");
-    for (int k = 1; k <= 9; ++k) G.PicSkillButton[k] = Load("Pics\\Buttons\\SkillButtons\\SkillButton" + Num(k));
+    static const char* const kPoses[7] = {"Normal", "Cry",   "Angry", "Laugh",
+                                          "Sing",   "Dance", "Fail"};
+    for (int k = 0; k <= 6; ++k)
+        G.PicATK[k] = Load(std::string("Pics\\InGame\\Cmd4\\ATK-") + kPoses[k] + ".png");
+    for (int k = 0; k <= 6; ++k)
+        G.PicDEF[k] = Load(std::string("Pics\\InGame\\Cmd4\\DEF-") + kPoses[k] + ".png");
+    for (int k = 1; k <= 3; ++k)
+        G.PicSay[k] = Load(std::string("Pics\\InGame\\Cmd4\\Say") + kPoses[k] + ".png");
+    for (int k = 1; k <= 9; ++k)
+        G.PicSkillButton[k] = Load("Pics\\Buttons\\SkillButtons\\SkillButton" + Num(k));
     // Written out with their blanks; the index is not the file's number.
     static const char* const kRoleLabels[7] = {nullptr, "9", "2", "3", "4", "5", "10"};
     for (int k = 1; k <= 6; ++k)
-        G.PicRoleLabel[k] = Load(std::string("Pics\\Labels\\RoleLabels\\rolelabel ") + kRoleLabels[k]);
+        G.PicRoleLabel[k] =
+            Load(std::string("Pics\\Labels\\RoleLabels\\rolelabel ") + kRoleLabels[k]);
 }
 
 // A run of pictures whose names end in a plain running number: "Dialog1-1" ... "Dialog1-5".

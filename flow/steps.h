@@ -4,32 +4,32 @@
 
 // Every step once, in its number order: its name and its routine. The enum, the routines'
 // declarations, the dispatch and the names are all made from this one list.
-#define TOL_STEPS(X)                                                                    \
-    X(Title, TitleStep)                    /* the title screen and its prompt */        \
-    X(StartMenu, StartMenuStep)            /* entered with the fade-in of its background */ \
-    X(StartMenuLoop, StartMenuLoopStep)    /* entered straight into its polling loop */ \
-    X(EraChoice, EraChoiceStep)                                                         \
-    X(KingdomChoice, KingdomChoiceStep)                                                 \
-    X(NewGame, NewGameStep)                /* new-game set-up */                        \
-    X(TurnStart, TurnStart)                                                             \
-    X(TurnFrame, TurnFrame)                                                             \
-    X(PlayerLoop, PlayerLoop)              /* one frame of the player's turn */         \
-    X(ComputerTurn, ComputerTurn)                                                       \
-    X(EndOfTurn, EndOfTurn)                                                             \
-    X(SystemMenu, SystemMenu)                                                           \
-    X(SaveWindow, SaveWindowStep)          /* the save window (in play) */              \
-    X(LoadWindowInGame, LoadWindowInGameStep) /* opened from the system menu */         \
-    X(LoadWindowStart, LoadWindowStartStep)   /* opened from the start menu */          \
-    X(QuitConfirm, QuitConfirm)            /* the quit question */                      \
-    X(Ending, EndingStep)                  /* the victory ending */                     \
-    X(GameOver, GameOverStep)              /* the message of a lost game */             \
-    X(InfoMenu, InfoMenuStep)              /* the information menu's drop-down */
+#define TOL_STEPS(X)                                                                     \
+    X(Title, TitleStep)                 /* the title screen and its prompt */            \
+    X(StartMenu, StartMenuStep)         /* entered with the fade-in of its background */ \
+    X(StartMenuLoop, StartMenuLoopStep) /* entered straight into its polling loop */     \
+    X(EraChoice, EraChoiceStep)                                                          \
+    X(KingdomChoice, KingdomChoiceStep)                                                  \
+    X(NewGame, NewGameStep) /* new-game set-up */                                        \
+    X(TurnStart, TurnStart)                                                              \
+    X(TurnFrame, TurnFrame)                                                              \
+    X(PlayerLoop, PlayerLoop) /* one frame of the player's turn */                       \
+    X(ComputerTurn, ComputerTurn)                                                        \
+    X(EndOfTurn, EndOfTurn)                                                              \
+    X(SystemMenu, SystemMenu)                                                            \
+    X(SaveWindow, SaveWindowStep)             /* the save window (in play) */            \
+    X(LoadWindowInGame, LoadWindowInGameStep) /* opened from the system menu */          \
+    X(LoadWindowStart, LoadWindowStartStep)   /* opened from the start menu */           \
+    X(QuitConfirm, QuitConfirm)               /* the quit question */                    \
+    X(Ending, EndingStep)                     /* the victory ending */                   \
+    X(GameOver, GameOverStep)                 /* the message of a lost game */           \
+    X(InfoMenu, InfoMenuStep)                 /* the information menu's drop-down */
 
 enum class Step {
 #define TOL_STEP_ENUM(name, routine) name,
     TOL_STEPS(TOL_STEP_ENUM)
 #undef TOL_STEP_ENUM
-    None,  // no step named: a fault, the game stops with a failure code
+        None,  // no step named: a fault, the game stops with a failure code
 };
 
 #define TOL_STEP_ROUTINE(name, routine) void routine();

@@ -27,9 +27,7 @@ void SystemMenu() {
         // A left press on an item wins over a right press in the same frame.
         if (rt_mouse_button(1)) {
             switch (G.MenuHover) {
-                case 1:
-                    BackToTitleQuestion();
-                    return;
+                case 1: BackToTitleQuestion(); return;
                 case 2:
                     ReadSlotHeads();
                     NextStep = Step::SaveWindow;
@@ -38,11 +36,8 @@ void SystemMenu() {
                     ReadSlotHeads();
                     NextStep = Step::LoadWindowInGame;
                     return;
-                case 4:
-                    NextStep = Step::QuitConfirm;
-                    return;
-                default:
-                    break;
+                case 4: NextStep = Step::QuitConfirm; return;
+                default: break;
             }
         }
         if (rt_mouse_button(2)) {

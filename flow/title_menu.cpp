@@ -5,7 +5,6 @@
 #include "state/routines.h"
 #include "state/state.h"
 
-
 void TitleStep() {
     G.FadeScreen = 3;
     FadeInScreen();
@@ -15,7 +14,8 @@ void TitleStep() {
         PollMouse();
         DrawTitleScreen();
         constexpr Rect prompt = geo::kTitlePrompt;
-        rt_fill_rect(prompt.x1, prompt.y1, prompt.x2, prompt.y2, rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
+        rt_fill_rect(prompt.x1, prompt.y1, prompt.x2, prompt.y2,
+                     rt_make_color_rgba(0, 0, 0, G.BlinkAlpha));
         rt_screen_copy();
         if (G.BlinkDir == 1) G.BlinkAlpha -= 2;
         if (G.BlinkDir == 0) G.BlinkAlpha += 2;

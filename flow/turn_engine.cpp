@@ -43,7 +43,8 @@ void TurnFrame() {
 
     G.NoAllyCandidate = 1;
     for (int k = 1; k <= kKingdoms; ++k)
-        if (G.Kingdom[k].Ally == 0 && G.Kingdom[k].Alive == 1 && k != G.PlayerKingdom) G.NoAllyCandidate = 0;
+        if (G.Kingdom[k].Ally == 0 && G.Kingdom[k].Alive == 1 && k != G.PlayerKingdom)
+            G.NoAllyCandidate = 0;
     if (ally == 0 && G.NoAllyCandidate == 0 && done[2] == 0) G.CmdEnabled[2] = 1;
 
     G.AliveKingdomCount = 0;
@@ -51,7 +52,8 @@ void TurnFrame() {
         if (G.Kingdom[k].Alive == 1) ++G.AliveKingdomCount;
     if (G.AliveKingdomCount >= 2 && done[3] == 0) G.CmdEnabled[3] = 1;
 
-    if (G.IdleGeShaCount >= 1 && G.CanAttack == 1 && money >= 500 && done[4] == 0) G.CmdEnabled[4] = 1;
+    if (G.IdleGeShaCount >= 1 && G.CanAttack == 1 && money >= 500 && done[4] == 0)
+        G.CmdEnabled[4] = 1;
     if (done[5] == 0) G.CmdEnabled[5] = 1;
     if (done[6] == 0) G.CmdEnabled[6] = 1;
     // The three studies count as one use: any of them closes all three.

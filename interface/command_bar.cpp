@@ -37,7 +37,8 @@ void DrawCmdButtons() {
         if (MouseIn(geo::CmdButton(i)) && Usable(i)) G.CmdHover = static_cast<Int>(i);
     for (int i = 1; i <= 12; ++i) ui::PutIn(geo::CmdButton(i), G.PicCmdButton[i][1]);
     for (int i = 1; i <= 12; ++i) {
-        if (G.CmdDone[i] == 1 || G.CmdEnabled[i] == 0) ui::PutIn(geo::CmdButton(i), G.PicCmdButton[i][0]);
+        if (G.CmdDone[i] == 1 || G.CmdEnabled[i] == 0)
+            ui::PutIn(geo::CmdButton(i), G.PicCmdButton[i][0]);
     }
     for (int i = 1; i <= 12; ++i) {
         if (G.CmdHover == i) ui::PutIn(geo::CmdButton(i), G.PicCmdButton[i][2]);
@@ -45,8 +46,8 @@ void DrawCmdButtons() {
 }
 
 void DrawMsgMenu() {
-    DrawMenu({G.PicMsgButtonDown, geo::kInfoButton, G.PicMsgMenu, geo::kInfoMenu, geo::kInfoMenuItems,
-              geo::InfoMenuItem, G.PicMsgItemSquare});
+    DrawMenu({G.PicMsgButtonDown, geo::kInfoButton, G.PicMsgMenu, geo::kInfoMenu,
+              geo::kInfoMenuItems, geo::InfoMenuItem, G.PicMsgItemSquare});
 }
 
 void DrawSysMenu() {

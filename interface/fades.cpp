@@ -18,10 +18,10 @@ void PageAsItIs() {}
 
 void (*FadedScreen())() {
     switch (G.FadeScreen) {
-    case 1: return DrawMapScreen;
-    case 2: return StartBackground;
-    case 3: return DrawTitleScreen;
-    default: return PageAsItIs;
+        case 1: return DrawMapScreen;
+        case 2: return StartBackground;
+        case 3: return DrawTitleScreen;
+        default: return PageAsItIs;
     }
 }
 

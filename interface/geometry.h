@@ -38,13 +38,13 @@ constexpr Rect CityHitBox(const CityRecord& c) { return {c.HitX1, c.HitY1, c.Hit
 // The pictures drawn at many places, by their true sizes.
 inline constexpr Size kFlag{29, 16};
 inline constexpr Size kFace{64, 80};
-inline constexpr Size kMark{35, 22};        // a city's mark on the map or the era map
-inline constexpr Size kGsName{115, 15};     // a GeSha's name
+inline constexpr Size kMark{35, 22};     // a city's mark on the map or the era map
+inline constexpr Size kGsName{115, 15};  // a GeSha's name
 inline constexpr Size kKingdomName{65, 15};
 inline constexpr Size kCityName{145, 15};
 inline constexpr Size kSkillName{35, 15};
-inline constexpr Size kIdLabel{35, 15};     // a GeSha's standing: king, member, free...
-inline constexpr Size kSkillIcon{35, 15};   // a contest skill, had or not
+inline constexpr Size kIdLabel{35, 15};    // a GeSha's standing: king, member, free...
+inline constexpr Size kSkillIcon{35, 15};  // a contest skill, had or not
 inline constexpr Size kSkillLabel{37, 19};
 inline constexpr Size kCityLabel{148, 19};
 

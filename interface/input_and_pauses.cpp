@@ -22,8 +22,7 @@ double ClockSeconds() { return static_cast<double>(ClockWholeMs()) / 1000.0; }
 }  // namespace ui
 
 void PollMouse() {
-    while (rt_mouse_take()) {
-    }
+    while (rt_mouse_take()) {}
     G.MouseX = rt_mouse_x();
     G.MouseY = rt_mouse_y();
 }

@@ -25,7 +25,6 @@ inline void PutIn(const Rect& r, Pic pic, RtLoc where = RtLoc::current()) {
 inline void PrintInt(int x, int y, Int v) { rt_print_string(x, y, rt_str_integer(v)); }
 inline void PrintReal(int x, int y, Real v) { rt_print_string(x, y, rt_str_double(v)); }
 
-
 // Shows dialog n, or message box n, and returns once it is closed.
 inline void Dialog(int n) {
     G.DialogId = static_cast<Int>(n);
@@ -99,9 +98,9 @@ bool AskYesNo(void (*question)(), void (*behind)() = RefreshMainScreen);
 
 // Elapsed time has one rule: whole milliseconds from a start reading to a later one, a pass of
 // midnight counted as one day more.
-long ClockWholeMs();                      // the clock now, in whole milliseconds since midnight
-long MsFrom(long startMs, long nowMs);    // nowMs - startMs, across midnight
-long MsSinceDelayStart();                 // from DelayStart to the clock now
+long ClockWholeMs();                    // the clock now, in whole milliseconds since midnight
+long MsFrom(long startMs, long nowMs);  // nowMs - startMs, across midnight
+long MsSinceDelayStart();               // from DelayStart to the clock now
 // The clock in seconds, on a whole millisecond: what DelayStart holds.
 double ClockSeconds();
 

@@ -23,9 +23,9 @@ struct ListWindow {
     Pic GameState::*picture;
     int x, y, w, h;  // drawn at (x,y) from the source (0,0)-(w,h)
     Pic GameState::*bar;
-    int barW;          // the bar's source is (0,0)-(barW,18)
-    int rowX1, rowX2;  // the row boxes' x range
-    int boxTop;        // top of row box 0; the rows' pictures stand two pixels lower
+    int barW;            // the bar's source is (0,0)-(barW,18)
+    int rowX1, rowX2;    // the row boxes' x range
+    int boxTop;          // top of row box 0; the rows' pictures stand two pixels lower
     bool arrows = true;  // the arrows stand at x arrowX, level with the first and the tenth box
     int arrowX = 0;
     Hover hover = Hover::Gated;
@@ -37,11 +37,15 @@ struct ListWindow {
     void (*draw)() = nullptr;  // the routine that draws the window
 
     // Row box k (from 0): 19 pixels high, the boxes touching without gap.
-    constexpr Rect Box(int k) const { return {rowX1, boxTop + 19 * k, rowX2, boxTop + 19 * k + 18}; }
+    constexpr Rect Box(int k) const {
+        return {rowX1, boxTop + 19 * k, rowX2, boxTop + 19 * k + 18};
+    }
     // All row boxes together.
     constexpr Rect Rows() const { return {rowX1, boxTop, rowX2, boxTop + 19 * (rows - 1) + 18}; }
     // The arrow squares, where the arrows are drawn (tested even when no arrow shows).
-    constexpr Rect Up() const { return arrows ? Rect{arrowX, boxTop, arrowX + 17, boxTop + 17} : geo::kNoRect; }
+    constexpr Rect Up() const {
+        return arrows ? Rect{arrowX, boxTop, arrowX + 17, boxTop + 17} : geo::kNoRect;
+    }
     constexpr Rect Down() const {
         return arrows ? Rect{arrowX, boxTop + 171, arrowX + 17, boxTop + 171 + 17} : geo::kNoRect;
     }

@@ -36,7 +36,9 @@ void TwoNamesAndNumber(int first, int second, Int amount) {
     ui::PrintInt(549, 292, amount);
 }
 template <Int GameState::*shown>
-void StudyLoyalty(int) { TwoNamesAndNumber(G.PlayerKing, G.*shown, G.LoyaltyGain); }
+void StudyLoyalty(int) {
+    TwoNamesAndNumber(G.PlayerKing, G.*shown, G.LoyaltyGain);
+}
 template <Int GameState::*shown>
 void StudyRelief(int) {
     ui::PutGsName(274, 292, 2, G.*shown);
@@ -71,7 +73,8 @@ struct Message {
     bool restoresHover = false;
 };
 
-constexpr Message kScore{.x = 247, .y = 279, .w = 305, .h = 41, .behind = DrawContestScene, .pieces = RoundScore};
+constexpr Message kScore{
+    .x = 247, .y = 279, .w = 305, .h = 41, .behind = DrawContestScene, .pieces = RoundScore};
 
 // clang-format off
 constexpr Message kMessageRows[] = {

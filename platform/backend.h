@@ -11,14 +11,15 @@
 class RtBackend {
 public:
     virtual ~RtBackend() = default;
-    virtual std::string program_folder() = 0;       // the folder of the program file
-    virtual double clock() = 0;                      // seconds since local midnight
-    virtual void idle(double seconds) = 0;           // rest about this long (a pause waits)
-    virtual void before_copy() = 0;                  // pacing: hold page copies to 120 a second
-    virtual void present(const uint32_t* shown) = 0; // a new shown page exists (game thread)
+    virtual std::string program_folder() = 0;         // the folder of the program file
+    virtual double clock() = 0;                       // seconds since local midnight
+    virtual void idle(double seconds) = 0;            // rest about this long (a pause waits)
+    virtual void before_copy() = 0;                   // pacing: hold page copies to 120 a second
+    virtual void present(const uint32_t* shown) = 0;  // a new shown page exists (game thread)
     // A page copy that changed only columns x1..x2 of rows y1..y2 (corners included; x2 < x1
     // when nothing changed). A backend keeping its own copy of the page takes just that part.
-    virtual void present_part(const uint32_t* shown, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {
+    virtual void present_part(const uint32_t* shown, int /*x1*/, int /*y1*/, int /*x2*/,
+                              int /*y2*/) {
         present(shown);
     }
     virtual void set_caption(std::string_view caption) = 0;
@@ -48,11 +49,11 @@ bool rt_sound_wait_decoded(int sound);
 void rt_sound_stop(int sound);
 // What a sound holds now (tests).
 struct RtSoundStatus {
-    bool playing = false;    // its source plays
-    bool streaming = false;  // a decoder is open for it
-    int buffers = 0;         // audio buffers it holds
-    long framesQueued = 0;   // frames queued since it last started from its start
-    int rate = 0;            // the output rate, frames per second
+    bool playing = false;       // its source plays
+    bool streaming = false;     // a decoder is open for it
+    int buffers = 0;            // audio buffers it holds
+    long framesQueued = 0;      // frames queued since it last started from its start
+    int rate = 0;               // the output rate, frames per second
     bool devicePaused = false;  // the device mixes nothing: no sound plays
 };
 RtSoundStatus rt_sound_status(int sound);
@@ -68,7 +69,7 @@ RtBackend& rt_backend();
 // Tests: while a list is given, every picture put (unloaded handles included) and every string
 // printed on the drawing page is added to it, in order; nullptr stops. install stops it too.
 struct RtDrawCall {
-    bool printed;      // a string printed, else a picture put
+    bool printed;  // a string printed, else a picture put
     int x, y;
     int32_t pic;       // the picture's handle
     int lastX, lastY;  // its source rectangle (0,0)-(lastX,lastY)

@@ -106,7 +106,8 @@ void rt_error(int number, RtLoc where) {
 }
 
 [[noreturn]] void rt_fail(std::string_view why) {
-    std::fprintf(stderr, "Tolvaranth cannot go on: %.*s\n", static_cast<int>(why.size()), why.data());
+    std::fprintf(stderr, "Tolvaranth cannot go on: %.*s\n", static_cast<int>(why.size()),
+                 why.data());
     rt_backend().fail_program(why);
     std::abort();  // a backend's fail_program never returns
 }
@@ -162,7 +163,8 @@ double rt_rnd() {
     rt_internal::close_all_files();
     uint32_t* shown = rt_internal::shown_page_mut();
     // The last whole row of 16-pixel text rows.
-    rt_internal::print_on(shown, 0, (kScreenH / 16 - 1) * 16, "Press any key to continue", 0xFFFFFFFFu);
+    rt_internal::print_on(shown, 0, (kScreenH / 16 - 1) * 16, "Press any key to continue",
+                          0xFFFFFFFFu);
     rt_backend().present(shown);
     rt_backend().end_program();
     std::abort();  // a backend's end_program never returns

@@ -39,7 +39,7 @@ FileSlot* slot(int fileNo) {
 }
 
 bool is_dir(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -53,7 +53,7 @@ std::string parent_of(const std::string& path) {
 // The error for a path that cannot be opened: the file is missing from an existing folder,
 // the folder itself is missing, or the file is there but not usable.
 int missing_error(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0) return kErrFileAccess;
     if (errno == ENOTDIR) return kErrPathNotFound;
     return is_dir(parent_of(path)) ? kErrFileNotFound : kErrPathNotFound;
@@ -157,7 +157,8 @@ private:
             ++f_.pos;
         }
         bool any;
-        if (peek() == '&' && (peek(1) == 'H' || peek(1) == 'h' || peek(1) == 'O' || peek(1) == 'o')) {
+        if (peek() == '&' &&
+            (peek(1) == 'H' || peek(1) == 'h' || peek(1) == 'O' || peek(1) == 'o')) {
             int base = (peek(1) == 'H' || peek(1) == 'h') ? 16 : 8;
             f_.pos += 2;
             any = radix(base, value);
@@ -176,10 +177,10 @@ private:
         bool any = false;
         for (;;) {
             char c = peek();
-            int d = digit(c) ? c - '0'
-                  : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                  : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                            : 99;
+            int d = digit(c)                 ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : 99;
             if (d >= base) break;
             value = value * base + d;
             any = true;
@@ -265,8 +266,10 @@ template <class Field>
 bool read_item(int fileNo, double& value, bool& overflow, Field& field, const RtLoc& where) {
     FileSlot* f = slot(fileNo);
     int error = 0;
-    if (!f || f->mode != FileSlot::kInput) error = kErrBadFileNumber;
-    else if (!Reader(*f).next(value, overflow)) error = kErrPastEnd;
+    if (!f || f->mode != FileSlot::kInput)
+        error = kErrBadFileNumber;
+    else if (!Reader(*f).next(value, overflow))
+        error = kErrPastEnd;
     if (error == 0) return true;
     field = 0;
     rt_error(error, where);
@@ -306,7 +309,7 @@ void rt_open_input(int fileNo, std::string_view name, RtLoc where) {
     if (!f) return;
     std::string path = rt_native_path(name);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st{};
+    struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         int err = fd < 0 ? missing_error(path) : kErrFileAccess;
         if (fd >= 0) ::close(fd);
@@ -340,8 +343,9 @@ void rt_open_output(int fileNo, std::string_view name, RtLoc where) {
         rt_error(missing_error(path), where);
         return;
     }
-    struct stat st{};
-    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
         rt_error(kErrFileAccess, where);
         return;
     }
@@ -395,8 +399,12 @@ void rt_input(int fileNo, double& v, RtLoc where) {
     v = value;
 }
 
-void rt_write(int fileNo, int16_t v, RtLoc where) { write_text(fileNo, rt_ltrim(rt_str_integer(v)), where); }
-void rt_write(int fileNo, double v, RtLoc where) { write_text(fileNo, rt_ltrim(rt_str_double(v)), where); }
+void rt_write(int fileNo, int16_t v, RtLoc where) {
+    write_text(fileNo, rt_ltrim(rt_str_integer(v)), where);
+}
+void rt_write(int fileNo, double v, RtLoc where) {
+    write_text(fileNo, rt_ltrim(rt_str_double(v)), where);
+}
 
 void rt_internal::close_all_files() {
     for (int i = 1; i <= kMaxFiles; ++i) finish(g_files[i]);
@@ -411,7 +419,7 @@ bool rt_make_folder(std::string_view name) {
 }
 
 bool rt_file_exists(std::string_view name) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(rt_native_path(name).c_str(), &st) == 0;
 }
 

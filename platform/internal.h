@@ -16,7 +16,8 @@ struct PageArea {
     bool operator==(const PageArea&) const = default;
     void add(const PageArea& o) {
         if (o.empty()) return;
-        x1 = std::min(x1, o.x1), y1 = std::min(y1, o.y1), x2 = std::max(x2, o.x2), y2 = std::max(y2, o.y2);
+        x1 = std::min(x1, o.x1), y1 = std::min(y1, o.y1), x2 = std::max(x2, o.x2),
+        y2 = std::max(y2, o.y2);
     }
     PageArea cut(const PageArea& o) const {
         return {std::max(x1, o.x1), std::max(y1, o.y1), std::min(x2, o.x2), std::min(y2, o.y2)};
@@ -33,7 +34,8 @@ void reset_text();
 void reset_mouse();
 void reset_random();
 void close_all_files();
-void note_print(int x, int y, std::string_view text, uint32_t argb);  // for rt_note_draws  // completes pending writes, as rt_close does
+void note_print(int x, int y, std::string_view text,
+                uint32_t argb);  // for rt_note_draws  // completes pending writes, as rt_close does
 
 // Draws text on any page in a given colour, only inside `clip` (the end prompt goes on the
 // shown page).

@@ -18,11 +18,11 @@ constexpr int kScreenH = 600;
 // ---- error report -------------------------------------------------------------------------
 enum RtErrorNumber : int {
     kErrOverflow = 6,
-    kErrSubscript = 9,           // "Subscript out of range"
-    kErrBadFileNumber = 52,      // "Bad file name or number"
+    kErrSubscript = 9,       // "Subscript out of range"
+    kErrBadFileNumber = 52,  // "Bad file name or number"
     kErrFileNotFound = 53,
-    kErrPastEnd = 62,            // "Input past end of file"
-    kErrFileAccess = 75,         // "Path/File access error"
+    kErrPastEnd = 62,     // "Input past end of file"
+    kErrFileAccess = 75,  // "Path/File access error"
     kErrPathNotFound = 76,
     kErrInvalidHandle = 258,
 };
@@ -40,7 +40,7 @@ void rt_chdir(std::string_view name, RtLoc where = RtLoc::current());
 void rt_set_caption(std::string_view caption);
 
 // ---- clock and chance ---------------------------------------------------------------------
-double rt_timer();               // seconds since local midnight, in 1 ms steps
+double rt_timer();  // seconds since local midnight, in 1 ms steps
 // Lets the machine rest for about `seconds` while a pause waits; the pause still reads the
 // clock to decide when it ends (a scripted run advances its virtual clock instead).
 void rt_idle(double seconds);
@@ -49,9 +49,9 @@ void rt_randomize(double seed);  // reseeds it from a given value
 double rt_rnd();                 // uniform in [0, 1), never 1
 
 // ---- screen -------------------------------------------------------------------------------
-int32_t rt_screen_create();      // the 800x600 screen, both pages black: page 0 shown, page 1 drawn
-void rt_screen_copy();           // copies the drawing page onto the shown page (paced, <= 120/s)
-uint32_t* rt_drawing_page();     // kScreenW*kScreenH pixels, row-major
+int32_t rt_screen_create();   // the 800x600 screen, both pages black: page 0 shown, page 1 drawn
+void rt_screen_copy();        // copies the drawing page onto the shown page (paced, <= 120/s)
+uint32_t* rt_drawing_page();  // kScreenW*kScreenH pixels, row-major
 
 // ---- pictures -----------------------------------------------------------------------------
 // Loads a picture by its exact game name (format told by content). Returns a handle >= 1, or
@@ -65,7 +65,7 @@ void rt_put_image(int x, int y, int32_t pic, int lastX, int lastY, RtLoc where =
 // Fills (x1,y1)-(x2,y2), corners included (in either order), clipped to the page: alpha
 // 255 replaces, lower alpha blends, alpha 0 changes nothing.
 void rt_fill_rect(int x1, int y1, int x2, int y2, uint32_t argb);
-int rt_image_width(int32_t pic);   // 0 for a handle that holds no picture
+int rt_image_width(int32_t pic);  // 0 for a handle that holds no picture
 int rt_image_height(int32_t pic);
 
 // ---- text ---------------------------------------------------------------------------------
@@ -85,8 +85,8 @@ int rt_mouse_y();
 bool rt_mouse_button(int button);  // 1 left, 2 right: held in the message taken
 
 // ---- numbers as text ----------------------------------------------------------------------
-std::string rt_str_integer(int v);     // 5 -> " 5", -12 -> "-12"
-std::string rt_str_double(double v);   // 0.5 -> " .5", 1e16 -> " 1D+16"
+std::string rt_str_integer(int v);    // 5 -> " 5", -12 -> "-12"
+std::string rt_str_double(double v);  // 0.5 -> " .5", 1e16 -> " 1D+16"
 std::string rt_ltrim(std::string_view text);
 
 // ---- files --------------------------------------------------------------------------------
@@ -108,9 +108,9 @@ void rt_write(int fileNo, int16_t v, RtLoc where = RtLoc::current());
 void rt_write(int fileNo, double v, RtLoc where = RtLoc::current());
 std::string rt_native_path(std::string_view name);  // '\' -> '/'
 // Folders and files by game name, asked quietly (none of these raises an error report).
-bool rt_make_folder(std::string_view name);      // true when a folder by that name exists after
-bool rt_file_exists(std::string_view name);      // anything by that name, a broken link too
-bool rt_folder_writable(std::string_view name);  // a folder that new files can be made in
+bool rt_make_folder(std::string_view name);       // true when a folder by that name exists after
+bool rt_file_exists(std::string_view name);       // anything by that name, a broken link too
+bool rt_folder_writable(std::string_view name);   // a folder that new files can be made in
 std::string rt_full_path(std::string_view name);  // from the root, for telling files apart
 
 // ---- sound --------------------------------------------------------------------------------

@@ -42,10 +42,10 @@ struct Run {
 
 struct Picture {
     int w = 0, h = 0;
-    std::vector<uint32_t> px;         // premultiplied 0xAARRGGBB
-    std::vector<Run> runs;            // every row's runs, rows one after another
-    std::vector<uint32_t> rowRuns;    // first run of each row, h + 1 entries
-    bool opaque = false;              // every pixel has alpha 255
+    std::vector<uint32_t> px;       // premultiplied 0xAARRGGBB
+    std::vector<Run> runs;          // every row's runs, rows one after another
+    std::vector<uint32_t> rowRuns;  // first run of each row, h + 1 entries
+    bool opaque = false;            // every pixel has alpha 255
 };
 
 std::deque<Picture> g_pictures;  // handle n is element n - 1; never released
@@ -137,17 +137,22 @@ void build_runs(Picture& p) {
         for (int x = 0; x < p.w; ++x) {
             uint32_t a = row[x] >> 24;
             RunKind k = a == 0 ? kClear : a == 255 ? kSolid : kBlend;
-            if (!raw.empty() && raw.back().kind == k) raw.back().x1 = x + 1;
-            else raw.push_back({x, x + 1, k});
+            if (!raw.empty() && raw.back().kind == k)
+                raw.back().x1 = x + 1;
+            else
+                raw.push_back({x, x + 1, k});
         }
         for (size_t i = 0; i < raw.size(); ++i) {
             bool shortStretch = raw[i].x1 - raw[i].x0 < kMinRun;
-            bool nearBlend = (i > 0 && raw[i - 1].kind == kBlend) || (i + 1 < raw.size() && raw[i + 1].kind == kBlend);
+            bool nearBlend = (i > 0 && raw[i - 1].kind == kBlend) ||
+                             (i + 1 < raw.size() && raw[i + 1].kind == kBlend);
             if (raw[i].kind != kBlend && shortStretch && nearBlend) raw[i].kind = kBlend;
         }
         for (const Run& r : raw) {
-            if (p.runs.size() > p.rowRuns[y] && p.runs.back().kind == r.kind) p.runs.back().x1 = r.x1;
-            else p.runs.push_back(r);
+            if (p.runs.size() > p.rowRuns[y] && p.runs.back().kind == r.kind)
+                p.runs.back().x1 = r.x1;
+            else
+                p.runs.push_back(r);
         }
     }
     p.rowRuns[p.h] = static_cast<uint32_t>(p.runs.size());
@@ -159,7 +164,7 @@ Picture* picture(int32_t handle) {
 }
 
 bool read_file(const std::string& path, std::string& data) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -181,10 +186,10 @@ enum class DrawKind : uint8_t { Put, Fill, Text };
 // One drawing call as the game made it, with every page pixel it can change.
 struct Draw {
     DrawKind kind;
-    int x = 0, y = 0;           // a put's or a text's top-left
-    int32_t pic = 0;            // a put's picture and its source rectangle (0,0)-(lastX,lastY)
+    int x = 0, y = 0;  // a put's or a text's top-left
+    int32_t pic = 0;   // a put's picture and its source rectangle (0,0)-(lastX,lastY)
     int lastX = 0, lastY = 0;
-    uint32_t colour = 0;        // a fill's or a text's colour
+    uint32_t colour = 0;               // a fill's or a text's colour
     uint32_t textAt = 0, textLen = 0;  // a text's bytes in its list's text
     PageArea area;
 };
@@ -200,8 +205,9 @@ struct DrawList {
 };
 
 bool same_draw(const DrawList& a, const Draw& da, const DrawList& b, const Draw& db) {
-    if (da.kind != db.kind || da.x != db.x || da.y != db.y || da.pic != db.pic || da.lastX != db.lastX ||
-        da.lastY != db.lastY || da.colour != db.colour || !(da.area == db.area))
+    if (da.kind != db.kind || da.x != db.x || da.y != db.y || da.pic != db.pic ||
+        da.lastX != db.lastX || da.lastY != db.lastY || da.colour != db.colour ||
+        !(da.area == db.area))
         return false;
     return da.kind != DrawKind::Text || a.text_of(da) == b.text_of(db);
 }
@@ -213,12 +219,12 @@ bool covers_page(const Draw& d) {
     return d.kind == DrawKind::Put && picture(d.pic)->opaque;
 }
 
-DrawList g_frame;        // the draws since the last page copy
-size_t g_applied = 0;    // how many of them are on the drawing page already
-DrawList g_onPage;       // while g_known: the draws whose result the drawing page holds exactly
+DrawList g_frame;      // the draws since the last page copy
+size_t g_applied = 0;  // how many of them are on the drawing page already
+DrawList g_onPage;     // while g_known: the draws whose result the drawing page holds exactly
 bool g_known = false;
-PageArea g_touched;      // where the drawing page may differ from the shown page
-bool g_pageLent = false; // the drawing page was handed out: it may be written until the next copy
+PageArea g_touched;       // where the drawing page may differ from the shown page
+bool g_pageLent = false;  // the drawing page was handed out: it may be written until the next copy
 
 // The page pixels where two frames' draws can disagree: those of the draws outside their
 // common start and common end. Any other pixel meets the same draws in the same order.
@@ -242,9 +248,11 @@ void draw(const DrawList& list, const Draw& d, const PageArea& clip) {
     const PageArea a = d.area.cut(clip);
     if (a.empty()) return;
     switch (d.kind) {
-    case DrawKind::Put: blit(*picture(d.pic), d.x, d.y, a); break;
-    case DrawKind::Fill: fill(a, d.colour); break;
-    case DrawKind::Text: rt_internal::print_on(g_pages[1], d.x, d.y, list.text_of(d), d.colour, a); break;
+        case DrawKind::Put: blit(*picture(d.pic), d.x, d.y, a); break;
+        case DrawKind::Fill: fill(a, d.colour); break;
+        case DrawKind::Text:
+            rt_internal::print_on(g_pages[1], d.x, d.y, list.text_of(d), d.colour, a);
+            break;
     }
 }
 
@@ -369,7 +377,8 @@ int32_t rt_load_image(std::string_view name) {
     std::string data;
     DecodedPicture decoded;
     if (name.empty() || !read_file(rt_native_path(name), data) ||
-        !rt_decode_picture(reinterpret_cast<const unsigned char*>(data.data()), data.size(), decoded))
+        !rt_decode_picture(reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                           decoded))
         return -1;
     Picture p;
     p.w = decoded.w;
@@ -404,7 +413,8 @@ void rt_internal::note_print(int x, int y, std::string_view text, uint32_t argb)
 }
 
 void rt_put_image(int x, int y, int32_t pic, int lastX, int lastY, RtLoc where) {
-    if (g_noted) [[unlikely]] g_noted->push_back({false, x, y, pic, lastX, lastY, {}, 0});
+    if (g_noted) [[unlikely]]
+        g_noted->push_back({false, x, y, pic, lastX, lastY, {}, 0});
     if (pic == 0) return;  // never loaded: nothing to draw, nothing to report
     const Picture* p = picture(pic);
     if (!p) {
@@ -419,9 +429,15 @@ void rt_put_image(int x, int y, int32_t pic, int lastX, int lastY, RtLoc where) 
     sx1 = std::min<long>(sx1, static_cast<long>(kScreenW) - x);
     sy1 = std::min<long>(sy1, static_cast<long>(kScreenH) - y);
     if (sx0 >= sx1 || sy0 >= sy1) return;
-    const PageArea a{static_cast<int>(x + sx0), static_cast<int>(y + sy0), static_cast<int>(x + sx1 - 1),
-                     static_cast<int>(y + sy1 - 1)};
-    list_draw({.kind = DrawKind::Put, .x = x, .y = y, .pic = pic, .lastX = lastX, .lastY = lastY, .area = a});
+    const PageArea a{static_cast<int>(x + sx0), static_cast<int>(y + sy0),
+                     static_cast<int>(x + sx1 - 1), static_cast<int>(y + sy1 - 1)};
+    list_draw({.kind = DrawKind::Put,
+               .x = x,
+               .y = y,
+               .pic = pic,
+               .lastX = lastX,
+               .lastY = lastY,
+               .area = a});
 }
 
 void rt_fill_rect(int x1, int y1, int x2, int y2, uint32_t argb) {
@@ -439,7 +455,8 @@ void rt_internal::list_text(int x, int y, std::string_view text, uint32_t argb) 
     const long bottom = static_cast<long>(y) + 15;
     const PageArea a{x, y, static_cast<int>(std::min<long>(right, kScreenW)),
                      static_cast<int>(std::min<long>(bottom, kScreenH))};
-    list_draw({.kind = DrawKind::Text, .x = x, .y = y, .colour = argb, .area = a.cut(kWholePage)}, text);
+    list_draw({.kind = DrawKind::Text, .x = x, .y = y, .colour = argb, .area = a.cut(kWholePage)},
+              text);
 }
 
 namespace {
@@ -453,12 +470,16 @@ void blit(const Picture& p, int x, int y, const PageArea& a) {
         uint32_t* row = page + (sy + y) * kScreenW;
         const Run* first = p.runs.data() + p.rowRuns[sy];
         const Run* last = p.runs.data() + p.rowRuns[sy + 1];
-        const Run* r = sx0 == 0 ? first
-                                : std::upper_bound(first, last, sx0, [](int v, const Run& run) { return v < run.x1; });
+        const Run* r =
+            sx0 == 0 ? first : std::upper_bound(first, last, sx0, [](int v, const Run& run) {
+                return v < run.x1;
+            });
         for (; r != last && r->x0 < sx1; ++r) {
             const int from = std::max(r->x0, sx0), to = std::min(r->x1, sx1);
-            if (r->kind == kSolid) std::memcpy(row + x + from, src + from, static_cast<size_t>(to - from) * 4);
-            else if (r->kind == kBlend) blend_row(row + x + from, src + from, to - from);
+            if (r->kind == kSolid)
+                std::memcpy(row + x + from, src + from, static_cast<size_t>(to - from) * 4);
+            else if (r->kind == kBlend)
+                blend_row(row + x + from, src + from, to - from);
         }
     }
 }
@@ -469,8 +490,10 @@ void fill(const PageArea& a, uint32_t argb) {
     const uint32_t s = premultiply(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, alpha);
     for (int y = a.y1; y <= a.y2; ++y) {
         uint32_t* row = g_pages[1] + y * kScreenW + a.x1;
-        if (alpha == 255) std::fill(row, row + n, argb);
-        else blend_const_row(row, s, n);
+        if (alpha == 255)
+            std::fill(row, row + n, argb);
+        else
+            blend_const_row(row, s, n);
     }
 }
 
@@ -480,7 +503,9 @@ namespace rt_internal {
 // One pixel of text: the colour replaces, or blends when it is not opaque.
 void put_text_pixel(uint32_t* px, uint32_t argb) {
     uint32_t a = argb >> 24;
-    if (a == 255) *px = argb;
-    else if (a != 0) *px = over(premultiply(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, a), *px);
+    if (a == 255)
+        *px = argb;
+    else if (a != 0)
+        *px = over(premultiply(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, a), *px);
 }
 }  // namespace rt_internal

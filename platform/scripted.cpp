@@ -46,7 +46,7 @@ struct When {
 
 struct State {
     std::string programFolder;
-    int64_t ticks = 0;        // since midnight of the start day, never wrapped
+    int64_t ticks = 0;  // since midnight of the start day, never wrapped
     long frames = 0;
     long frameLimit = kDefaultFrameLimit;
     long frameBase = 0;
@@ -68,7 +68,8 @@ State g;
 
 void check_time() {
     if (g.ticks - g.timeBase > g.timeLimit)
-        throw Stalled("virtual-time budget of " + std::to_string(static_cast<double>(g.timeLimit) / kTicksPerSecond) +
+        throw Stalled("virtual-time budget of " +
+                      std::to_string(static_cast<double>(g.timeLimit) / kTicksPerSecond) +
                       " s used up at frame " + std::to_string(g.frames));
 }
 
@@ -121,7 +122,8 @@ public:
             }
         }
         if (g.frames - g.frameBase > g.frameLimit)
-            throw Stalled("frame budget of " + std::to_string(g.frameLimit) + " page copies used up");
+            throw Stalled("frame budget of " + std::to_string(g.frameLimit) +
+                          " page copies used up");
         check_time();
     }
 
@@ -198,7 +200,9 @@ void set_time_limit(double maxVirtualSeconds) {
     g.timeBase = g.ticks;
 }
 
-void set_error_answer(std::function<bool(const ErrorReport&)> answer) { g.answer = std::move(answer); }
+void set_error_answer(std::function<bool(const ErrorReport&)> answer) {
+    g.answer = std::move(answer);
+}
 const std::vector<ErrorReport>& errors() { return g.errors; }
 void clear_errors() { g.errors.clear(); }
 

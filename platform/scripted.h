@@ -39,9 +39,9 @@ struct ErrorReport {
 // and passes midnight as a real one does.
 void install(const std::string& programFolder, double clockStart = 36000.0);
 
-double now();                         // the virtual clock
+double now();  // the virtual clock
 void set_clock(double secondsSinceMidnight);
-long frames();                        // page copies so far
+long frames();  // page copies so far
 
 // Queues a mouse message (taken by the game at its next poll).
 void mouse(int x, int y, bool left = false, bool right = false);

@@ -5,8 +5,6 @@
 // them, so a long tune holds under a second of samples instead of the whole tune, and its
 // first note waits for one buffer, not for the whole file. A sound that has played to its
 // end holds no buffers and no decoder until it is played again.
-#include "platform/backend.h"
-
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -22,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/runtime.h"
 #include "platform/sound_decode.h"
 
@@ -276,7 +275,7 @@ int rt_sound_load(std::string_view name) {
     rt_backend().sound_requested("load " + std::string(name));
     if (!rt_backend().plays_sound()) return -1;
     std::string path = rt_native_path(name);
-    struct stat st{};
+    struct stat st {};
     // A missing file (or a folder) is silent.
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(path.c_str(), R_OK) != 0)
         return -1;

@@ -21,7 +21,7 @@ bool regular_file(const std::string& path);
 
 // Regular files only: a folder given as a sound must be refused, not read.
 bool read_file(const std::string& path, std::vector<unsigned char>& data) {
-    struct stat st{};
+    struct stat st {};
     if (!regular_file(path) || stat(path.c_str(), &st) != 0) return false;
     std::unique_ptr<FILE, decltype(&std::fclose)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!f) return false;
@@ -124,7 +124,7 @@ bool is_ogg(const std::string& path) {
 }
 
 bool regular_file(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -16,11 +16,13 @@ constexpr int kGlyphW = 8, kGlyphH = 16;
 struct Font {
     const unsigned char* glyphs = nullptr;  // 16 bytes per glyph, top row first, bit 7 = left
     size_t count = 0;
-    std::array<int, 256> forByte{};         // glyph of each byte (Latin-1), -1 none
+    std::array<int, 256> forByte{};  // glyph of each byte (Latin-1), -1 none
 };
 
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint32_t le32(const unsigned char* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
 
 // Reads the PSF header and its Unicode table, which says which glyph shows which character.
 Font load_font() {
@@ -34,8 +36,8 @@ Font load_font() {
         f.count = (d[2] & 1) ? 512 : 256;
         f.glyphs = d + 4;
         if (d[2] & 2) tableAt = 4 + f.count * kGlyphH;
-    } else if (n >= 32 && le32(d) == 0x864ab572u && le32(d + 20) == kGlyphH && le32(d + 24) == kGlyphH &&
-               le32(d + 28) == kGlyphW) {
+    } else if (n >= 32 && le32(d) == 0x864ab572u && le32(d + 20) == kGlyphH &&
+               le32(d + 24) == kGlyphH && le32(d + 28) == kGlyphW) {
         psf2 = true;
         uint32_t header = le32(d + 8);
         f.count = le32(d + 16);
@@ -56,12 +58,28 @@ Font load_font() {
             if (p + 2 > tableEnd) break;
             cp = le16(d + p);
             p += 2;
-            if (cp == 0xffff) { ++glyph; inSequence = false; continue; }
-            if (cp == 0xfffe) { inSequence = true; continue; }
+            if (cp == 0xffff) {
+                ++glyph;
+                inSequence = false;
+                continue;
+            }
+            if (cp == 0xfffe) {
+                inSequence = true;
+                continue;
+            }
         } else {
             unsigned char b = d[p];
-            if (b == 0xff) { ++p; ++glyph; inSequence = false; continue; }
-            if (b == 0xfe) { ++p; inSequence = true; continue; }
+            if (b == 0xff) {
+                ++p;
+                ++glyph;
+                inSequence = false;
+                continue;
+            }
+            if (b == 0xfe) {
+                ++p;
+                inSequence = true;
+                continue;
+            }
             int len = b < 0x80 ? 1 : b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : 2;
             cp = len == 1 ? b : b & (0x7f >> len);
             for (int k = 1; k < len && p + k < tableEnd; ++k) cp = cp << 6 | (d[p + k] & 0x3f);

@@ -2,11 +2,9 @@
 // The main thread owns the window and every GL/GLUT call; the game runs on its own thread and
 // hands frames, the caption and error reports over under one mutex.
 // Only what changed reaches the window: each page copy hands over the rectangle that differs
-// from the frame before (the copy itself finds it), the window uploads that part into a texture kept for the page and,
-// where the GL can copy part of the back buffer to the window, redraws only that part. A page
-// that stays the same costs the window nothing.
-#include "platform/window.h"
-
+// from the frame before (the copy itself finds it), the window uploads that part into a texture
+// kept for the page and, where the GL can copy part of the back buffer to the window, redraws only
+// that part. A page that stays the same costs the window nothing.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glx.h>
@@ -31,6 +29,7 @@
 
 #include "platform/backend.h"
 #include "platform/runtime.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -153,7 +152,7 @@ struct DirectPut {
     GC gc = nullptr;
     XImage* image = nullptr;  // describes gShown
 } gDirect;
-Region gStale;  // what changed in gShown since the texture last took it
+Region gStale;        // what changed in gShown since the texture last took it
 bool gDrawn = false;  // the window has been drawn whole once
 int gPointerX = 0, gPointerY = 0;
 bool gButton1 = false, gButton2 = false;
@@ -262,7 +261,8 @@ void draw_page() {
 
 void on_display() {
     upload(std::exchange(gStale, Region{}));
-    if (gWindowW != kScreenW || gWindowH != kScreenH) {  // a window manager that insists on another size
+    if (gWindowW != kScreenW ||
+        gWindowH != kScreenH) {  // a window manager that insists on another size
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -278,8 +278,8 @@ void show_part(Region r) {
     r.y2 = std::min(r.y2, gWindowH - 1);
     if (r.empty()) return;
     if (gDirect.image) {
-        gDirect.put(gDisplay, gDrawable, gDirect.gc, gDirect.image, r.x1, r.y1, r.x1, r.y1, unsigned(r.width()),
-                    unsigned(r.height()));
+        gDirect.put(gDisplay, gDrawable, gDirect.gc, gDirect.image, r.x1, r.y1, r.x1, r.y1,
+                    unsigned(r.width()), unsigned(r.height()));
         gDirect.flush(gDisplay);
         return;
     }
@@ -302,7 +302,8 @@ void set_up_direct_put() {
         return;
     // Xlib comes with GLUT; looked up so the program needs no link of its own to it.
     auto look = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
-    auto attributes = reinterpret_cast<decltype(&XGetWindowAttributes)>(look("XGetWindowAttributes"));
+    auto attributes =
+        reinterpret_cast<decltype(&XGetWindowAttributes)>(look("XGetWindowAttributes"));
     auto create_image = reinterpret_cast<decltype(&XCreateImage)>(look("XCreateImage"));
     auto create_gc = reinterpret_cast<decltype(&XCreateGC)>(look("XCreateGC"));
     DirectPut d;
@@ -313,8 +314,9 @@ void set_up_direct_put() {
     if (!attributes(gDisplay, gDrawable, &wa) || !wa.visual || wa.depth < 24) return;
     const Visual& v = *wa.visual;
     if (v.red_mask != 0xFF0000 || v.green_mask != 0xFF00 || v.blue_mask != 0xFF) return;
-    d.image = create_image(gDisplay, wa.visual, unsigned(wa.depth), ZPixmap, 0,
-                           reinterpret_cast<char*>(gShown.data()), kScreenW, kScreenH, 32, kScreenW * 4);
+    d.image =
+        create_image(gDisplay, wa.visual, unsigned(wa.depth), ZPixmap, 0,
+                     reinterpret_cast<char*>(gShown.data()), kScreenW, kScreenH, 32, kScreenW * 4);
     if (!d.image) return;
     if (d.image->bits_per_pixel != 32) return;  // never destroyed: its data is gShown
     d.image->byte_order = LSBFirst;             // the page's words as they lie in memory
@@ -334,8 +336,8 @@ void set_up_drawing() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSide, kTextureSide, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSide, kTextureSide, 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, nullptr);
         if (glGetError() != GL_NO_ERROR) {
             glDeleteTextures(1, &gTexture);
             gTexture = 0;
@@ -344,16 +346,21 @@ void set_up_drawing() {
         }
     }
     // GLX entry points come through GLUT, so the program needs no link of its own to GLX.
-    auto current_display = reinterpret_cast<Display* (*)()>(glutGetProcAddress("glXGetCurrentDisplay"));
-    auto current_drawable = reinterpret_cast<GLXDrawable (*)()>(glutGetProcAddress("glXGetCurrentDrawable"));
-    auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(glutGetProcAddress("glXQueryExtensionsString"));
+    auto current_display =
+        reinterpret_cast<Display* (*)()>(glutGetProcAddress("glXGetCurrentDisplay"));
+    auto current_drawable =
+        reinterpret_cast<GLXDrawable (*)()>(glutGetProcAddress("glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(
+        glutGetProcAddress("glXQueryExtensionsString"));
     if (!current_display || !current_drawable || !extensions) return;
     gDisplay = current_display();
     gDrawable = current_drawable();
     if (!gTexture) return;
-    const char* names = gDisplay && gDrawable ? extensions(gDisplay, DefaultScreen(gDisplay)) : nullptr;
+    const char* names =
+        gDisplay && gDrawable ? extensions(gDisplay, DefaultScreen(gDisplay)) : nullptr;
     if (names && std::strstr(names, "GLX_MESA_copy_sub_buffer"))
-        gCopySubBuffer = reinterpret_cast<CopySubBufferFn>(glutGetProcAddress("glXCopySubBufferMESA"));
+        gCopySubBuffer =
+            reinterpret_cast<CopySubBufferFn>(glutGetProcAddress("glXCopySubBufferMESA"));
     set_up_direct_put();
 }
 
@@ -495,8 +502,10 @@ bool take_handover() {
     // The report lies over the page, so a change under it redraws the whole window.
     const bool partsAlone = gDirect.image || gCopySubBuffer;
     if (!changed.empty() && (gReport.visible || !partsAlone || !gDrawn)) redraw = true;
-    if (redraw) glutPostRedisplay();
-    else if (!changed.empty()) show_part(changed);
+    if (redraw)
+        glutPostRedisplay();
+    else if (!changed.empty())
+        show_part(changed);
     return redraw;
 }
 
@@ -549,7 +558,8 @@ public:
 
     // The pause spins the last millisecond on the clock itself, so it ends on time.
     void idle(double seconds) override {
-        if (seconds > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(seconds - 0.001));
+        if (seconds > 0.001)
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds - 0.001));
     }
 
     void before_copy() override {

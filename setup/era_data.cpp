@@ -16,7 +16,8 @@ std::string EraFolder() { return "Data\\Time" + rt_str_integer(G.Era); }
 Pic LoadEraPic(const std::string& name) {
     static std::map<std::string, Pic> loaded;
     const std::string file = rt_full_path(name);
-    if (auto it = loaded.find(file); it != loaded.end() && rt_image_width(it->second) > 0) return it->second;
+    if (auto it = loaded.find(file); it != loaded.end() && rt_image_width(it->second) > 0)
+        return it->second;
     const Pic pic = rt_load_image(name);
     if (pic > 0) loaded[file] = pic;
     return pic;
@@ -25,9 +26,9 @@ Pic LoadEraPic(const std::string& name) {
 void LoadEraNamePics() {
     for (int c = 1; c <= 3; ++c)
         for (int g = 1; g <= kGeShaPictures; ++g)
-            G.PicGsName[c][g] = LoadEraPic("Pics\\Chars\\GS-names\\time" + rt_str_integer(G.Era) +
-                                           "\\color" + rt_str_integer(c) + "\\GS" +
-                                           rt_str_integer(g) + ".png");
+            G.PicGsName[c][g] =
+                LoadEraPic("Pics\\Chars\\GS-names\\time" + rt_str_integer(G.Era) + "\\color" +
+                           rt_str_integer(c) + "\\GS" + rt_str_integer(g) + ".png");
 }
 
 void LoadEraFace() { G.PicFace[100] = LoadEraPic("Pics\\Faces\\Face 100" + rt_str_integer(G.Era)); }
@@ -64,10 +65,22 @@ void LoadEraData() {
     LoadEraFace();
 
     switch (G.Era) {
-        case 1: G.Year = 1620; G.Month = 1; break;
-        case 2: G.Year = 1625; G.Month = 10; break;
-        case 3: G.Year = 1627; G.Month = 6; break;
-        case 4: G.Year = 1632; G.Month = 7; break;
+        case 1:
+            G.Year = 1620;
+            G.Month = 1;
+            break;
+        case 2:
+            G.Year = 1625;
+            G.Month = 10;
+            break;
+        case 3:
+            G.Year = 1627;
+            G.Month = 6;
+            break;
+        case 4:
+            G.Year = 1632;
+            G.Month = 7;
+            break;
         default: break;
     }
     if (G.Month >= 1 && G.Month <= 3) G.Season = 1;

@@ -32,7 +32,9 @@ inline Real INT(Real x) { return std::floor(x); }
 // A real stored into an integer: nearest, ties to even; the low 16 bits are kept.
 inline Int RoundToInt(Real x) { return static_cast<Int>(static_cast<int64_t>(std::nearbyint(x))); }
 // A random whole number from lo to hi, both included: floor(r * (hi - lo + 1)) + lo.
-inline Int RandomFromTo(int lo, int hi) { return static_cast<Int>(INT(rt_rnd() * (hi - lo + 1)) + lo); }
+inline Int RandomFromTo(int lo, int hi) {
+    return static_cast<Int>(INT(rt_rnd() * (hi - lo + 1)) + lo);
+}
 
 struct CityRecord {
     Int Owner;
@@ -235,9 +237,9 @@ struct GameState {
     Table<Pic, 4> PicSeason;
     Table<Table<Pic, kCities>, 2> PicCityName;    // [colour 1-2][city]
     Table<Table<Pic, kKingdoms>, 2> PicBelongTo;  // [colour 1-2][kingdom 0-30]
-    Table<Table<Pic, 2>, 2> PicID;         // [colour 1-2][rank 0-2]
+    Table<Table<Pic, 2>, 2> PicID;                // [colour 1-2][rank 0-2]
     Table<Pic, 9> PicSkillName;
-    Table<Table<Pic, 1>, 2> PicStudy;      // [colour 1-2][0 lacking, 1 having]
+    Table<Table<Pic, 1>, 2> PicStudy;  // [colour 1-2][0 lacking, 1 having]
     Table<Pic, 12> PicSkillLabel;
     Table<Table<Pic, 2>, 12> PicCmdButton;  // [button 1-12][state 0-2]
     Table<Pic, kGeShaPictures> PicFace;

@@ -18,7 +18,9 @@ Int DrawFighter(const Table<Int, 3>& team) {
 }
 
 // The ability narrowed to single precision, then rounded half to even; fatigue plays no part.
-Int Power(int g) { return RoundToInt(static_cast<double>(static_cast<float>(G.GeSha[g].Ability[G.ContestStat]))); }
+Int Power(int g) {
+    return RoundToInt(static_cast<double>(static_cast<float>(G.GeSha[g].Ability[G.ContestStat])));
+}
 
 // Low rolls win.
 Int Grade(int roll, Int power) {

@@ -93,10 +93,19 @@ inline constexpr ui::ListWindow kAttackTeamWin{
     .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 238, .arrowX = 734,
     .cancel = Button(716, 172), .confirm = Button(673, 172), .draw = DrawAttackTeamWin};
 // clang-format on
-inline constexpr ui::ListWindow kDefendTeamWin{
-    .picture = &GameState::PicCmd4Win3, .x = 25, .y = 150, .w = 749, .h = 299,
-    .bar = &GameState::PicCmd4Bar, .barW = 680, .rowX1 = 51, .rowX2 = 731, .boxTop = 238, .arrowX = 734,
-    .confirm = Button(716, 172), .draw = DrawDefendTeamWin};
+inline constexpr ui::ListWindow kDefendTeamWin{.picture = &GameState::PicCmd4Win3,
+                                               .x = 25,
+                                               .y = 150,
+                                               .w = 749,
+                                               .h = 299,
+                                               .bar = &GameState::PicCmd4Bar,
+                                               .barW = 680,
+                                               .rowX1 = 51,
+                                               .rowX2 = 731,
+                                               .boxTop = 238,
+                                               .arrowX = 734,
+                                               .confirm = Button(716, 172),
+                                               .draw = DrawDefendTeamWin};
 
 // The fighter list of a pairing: at most three rows of the player's fit team members.
 // clang-format off
@@ -108,7 +117,8 @@ inline constexpr ui::ListWindow kFighterListWin{
 
 // The columns of a team member's row, by the x where each begins.
 struct TeamColumns {
-    int name, age, loyalty, kingDashes, hp, fatigue, ability1, ability2, ability3, skill1, skillStep;
+    int name, age, loyalty, kingDashes, hp, fatigue, ability1, ability2, ability3, skill1,
+        skillStep;
 };
 // clang-format off
 inline constexpr TeamColumns kTeamCols{.name = 54, .age = 140, .loyalty = 177, .kingDashes = 185, .hp = 214,

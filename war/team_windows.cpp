@@ -33,8 +33,10 @@ void DrawTeamWindow(const ui::ListWindow& w) {
         const ListEntry& row = G.GeShaList[q];
         if (!IsGeSha(row.Id)) return;
         const bool picked = row.Picked == 1;
-        if (picked) ui::SetPinkText();
-        else ui::SetWhiteText();
+        if (picked)
+            ui::SetPinkText();
+        else
+            ui::SetWhiteText();
         DrawTeamRow(row.Id, y, picked ? 2 : 1);
     });
     ui::SetWhiteText();

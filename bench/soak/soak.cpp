@@ -37,18 +37,22 @@ int main(int argc, char** argv) {
         won += r.end == testsupport::WholeGameReport::End::Won;
         lost += r.end == testsupport::WholeGameReport::End::Lost;
         timeUp += r.end == testsupport::WholeGameReport::End::TimeUp;
-        std::printf("game %d: era %d seed %u: %s after %d months (%d played), %ld frames, %d commands, %d attacks, %d battles, "
-                    "%d defences, %d saves, %d loads\n",
-                    games + 1, options.era, seed, testsupport::EndName(r.end), r.months, r.monthsPlayed, r.frames, r.commands,
-                    r.attacks, r.battles, r.defences, r.saves, r.loads);
+        std::printf(
+            "game %d: era %d seed %u: %s after %d months (%d played), %ld frames, %d commands, %d "
+            "attacks, %d battles, "
+            "%d defences, %d saves, %d loads\n",
+            games + 1, options.era, seed, testsupport::EndName(r.end), r.months, r.monthsPlayed,
+            r.frames, r.commands, r.attacks, r.battles, r.defences, r.saves, r.loads);
         for (const std::string& p : r.problems) std::printf("  PROBLEM: %s\n", p.c_str());
         problems += static_cast<long>(r.problems.size());
         std::fflush(stdout);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d games, %ld game-months, %ld frames in %.1f s: %.2f game-months/s; won %d, lost %d, "
-                "twenty years %d; problems %ld\n",
-                games, months, frames, seconds, months / seconds, won, lost, timeUp, problems);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "%d games, %ld game-months, %ld frames in %.1f s: %.2f game-months/s; won %d, lost %d, "
+        "twenty years %d; problems %ld\n",
+        games, months, frames, seconds, months / seconds, won, lost, timeUp, problems);
     std::printf("frames by step:");
     for (int i = 0; i < 32; ++i)
         if (inStep[i] != 0) std::printf(" %d:%ld", i, inStep[i]);

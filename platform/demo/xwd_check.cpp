@@ -54,7 +54,8 @@ bool load(const char* path, Dump& out, std::string& why) {
     const uint32_t redMask = h[14], greenMask = h[15], blueMask = h[16], colours = h[19];
     if (version != 7 || format != 2) return why = "not a ZPixmap dump", false;
     if (bpp != 16 && bpp != 24 && bpp != 32) return why = "unsupported depth", false;
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) return why = "bad size", false;
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        return why = "bad size", false;
     const size_t data = size_t(headerSize) + size_t(colours) * 12;
     if (bytesPerLine < width * (bpp / 8) || d.size() < data + size_t(bytesPerLine) * height)
         return why = "truncated", false;
@@ -96,7 +97,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string cmd = argv[2];
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < dump.width && y < dump.height; };
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < dump.width && y < dump.height;
+    };
     if (cmd == "pixel" && argc == 5) {
         int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
         if (!inside(x, y)) return std::fprintf(stderr, "outside the dump\n"), 1;
@@ -121,14 +124,18 @@ int main(int argc, char** argv) {
             rgb[i * 3 + 1] = (dump.rgb[i] >> 8) & 0xFF;
             rgb[i * 3 + 2] = dump.rgb[i] & 0xFF;
         }
-        return stbi_write_png(argv[3], dump.width, dump.height, 3, rgb.data(), dump.width * 3) ? 0 : 1;
+        return stbi_write_png(argv[3], dump.width, dump.height, 3, rgb.data(), dump.width * 3) ? 0
+                                                                                               : 1;
     }
     if (cmd == "differ" && argc == 8) {
         int x1 = std::atoi(argv[3]), y1 = std::atoi(argv[4]);
         int x2 = std::atoi(argv[5]), y2 = std::atoi(argv[6]);
         Dump other;
-        if (!load(argv[7], other, why)) return std::fprintf(stderr, "%s: %s\n", argv[7], why.c_str()), 1;
-        auto inBoth = [&](int x, int y) { return inside(x, y) && x < other.width && y < other.height; };
+        if (!load(argv[7], other, why))
+            return std::fprintf(stderr, "%s: %s\n", argv[7], why.c_str()), 1;
+        auto inBoth = [&](int x, int y) {
+            return inside(x, y) && x < other.width && y < other.height;
+        };
         long n = 0;
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
@@ -147,7 +154,8 @@ int main(int argc, char** argv) {
                 const unsigned char* p = pic + (size_t(y) * size_t(w) + size_t(x)) * 4;
                 if (p[3] != 255 || !inside(x0 + x, y0 + y)) continue;
                 ++opaque;
-                if (dump.at(x0 + x, y0 + y) == (uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2])) ++same;
+                if (dump.at(x0 + x, y0 + y) == (uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]))
+                    ++same;
             }
         }
         stbi_image_free(pic);

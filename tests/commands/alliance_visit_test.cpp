@@ -18,7 +18,8 @@ TEST_F(Alliance, HalfTheKingsLoyaltyDecides) {
         bool accepted;
     };
     const Seq asked{"D34", "D35", "D36", "D37", "D38"};
-    for (const Case& c : {Case{100, 50, true}, Case{100, 51, false}, Case{1, 1, false}, Case{3, 1, true}}) {
+    for (const Case& c :
+         {Case{100, 50, true}, Case{100, 51, false}, Case{1, 1, false}, Case{3, 1, true}}) {
         SCOPED_TRACE(::testing::Message() << "loyalty " << c.loyalty << ", roll " << c.roll);
         cmdtest::SmallWorld();
         G.GeSha[2].Loyalty = static_cast<Int>(c.loyalty);
@@ -30,8 +31,10 @@ TEST_F(Alliance, HalfTheKingsLoyaltyDecides) {
         p.Run();
 
         Seq expected = asked;
-        if (c.accepted) expected.insert(expected.end(), {"D39", "D40", "M38:1621/3"});
-        else expected.insert(expected.end(), {"D41", "D42", "D43"});
+        if (c.accepted)
+            expected.insert(expected.end(), {"D39", "D40", "M38:1621/3"});
+        else
+            expected.insert(expected.end(), {"D41", "D42", "D43"});
         EXPECT_EQ(p.shown, expected);
         EXPECT_EQ(G.AllyTarget, 2);
         EXPECT_EQ(G.AllyProposalRoll, c.roll);
@@ -109,7 +112,8 @@ TEST_F(Visit, LoyaltyRisesOrFallsWithinItsBounds) {
         G.Kingdom[2].Ally = 1;
         G.GeSha[2].Loyalty = static_cast<Int>(c.loyalty);
         const bool received = c.roll >= 4;
-        cmdtest::SeedRolls({{1, 10}, received ? std::pair{7, 10} : std::pair{1, 6}}, {c.roll, c.change});
+        cmdtest::SeedRolls({{1, 10}, received ? std::pair{7, 10} : std::pair{1, 6}},
+                           {c.roll, c.change});
 
         Player p;
         p.Button(3);

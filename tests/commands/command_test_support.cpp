@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "support/fresh_run.h"
-#include "support/small_world.h"
 #include "support/shots.h"
+#include "support/small_world.h"
 
 namespace cmdtest {
 
@@ -108,7 +108,9 @@ void Player::Press(int x, int y, int holdFrames) {
                      }});
 }
 
-void Player::PressIn(const Rect& r, int holdFrames) { Press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, holdFrames); }
+void Player::PressIn(const Rect& r, int holdFrames) {
+    Press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, holdFrames);
+}
 
 void Player::AtRow(const ui::ListWindow& w, int pos, int holdFrames) {
     const int shownFirst = G.ListCount <= 10 ? 1 : G.ListFirst;
@@ -145,8 +147,7 @@ void Player::Run() {
     NextStep = Step::TurnFrame;
     try {
         RunSteps();
-    } catch (const Done&) {
-    }
+    } catch (const Done&) {}
     if (!failure.empty()) ADD_FAILURE() << failure;
     if (!acts_.empty()) ADD_FAILURE() << acts_.size() << " scripted actions were left";
 }
@@ -203,9 +204,12 @@ std::string Player::Label() const {
     if (G.DialogId != 0) {
         const int d = G.DialogId;
         switch (d) {
-            case 22: case 23: return Str("D", d, "@", G.Study10Teacher);
-            case 24: case 25: return Str("D", d, "@", G.Study11Teacher);
-            case 26: case 27: return Str("D", d, "@", G.Study12Teacher);
+            case 22:
+            case 23: return Str("D", d, "@", G.Study10Teacher);
+            case 24:
+            case 25: return Str("D", d, "@", G.Study11Teacher);
+            case 26:
+            case 27: return Str("D", d, "@", G.Study12Teacher);
             default: return Str("D", d);
         }
     }
@@ -216,7 +220,8 @@ std::string Player::Label() const {
         case 2: return with(G.WorkMoney);
         case 3: return with(G.WorkHpGain);
         case 4: return with(G.WorkFatigueGain);
-        case 6: case 18: return with(G.LoyaltyGain);
+        case 6:
+        case 18: return with(G.LoyaltyGain);
         case 8: return with(G.LoyaltyLoss);
         case 23: return of(G.LoyaltyGain, G.Study10Shown);
         case 29: return of(G.LoyaltyGain, G.Study11Shown);

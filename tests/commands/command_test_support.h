@@ -111,7 +111,8 @@ class CommandTest : public ::testing::Test {
 protected:
     void SetUp() override { SmallWorld(); }
     void TearDown() override {
-        for (const auto& e : script::errors()) ADD_FAILURE() << "error " << e.number << " " << e.message << " at " << e.line;
+        for (const auto& e : script::errors())
+            ADD_FAILURE() << "error " << e.number << " " << e.message << " at " << e.line;
     }
 };
 

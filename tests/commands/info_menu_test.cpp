@@ -90,7 +90,8 @@ protected:
         for (int g = 1; g <= 108; ++g) {
             GeShaRecord& s = G.GeSha[g];
             if (s.Kingdom == 0 && s.Adult == 1 && g % 2 == 0) s.Met = 1;
-            if (s.Adult == 1 && (s.Kingdom == best || (s.Kingdom == 0 && s.Met == 1))) expected_.push_back(g);
+            if (s.Adult == 1 && (s.Kingdom == best || (s.Kingdom == 0 && s.Met == 1)))
+                expected_.push_back(g);
         }
         for (int k = 1; k <= 30; ++k) living_ += G.Kingdom[k].Alive == 1;
         before_ = Snapshot::Take();
@@ -171,7 +172,8 @@ TEST_F(InfoMenuReal, ListsCardAndScrollingChangeNothing) {
     s.Shot("info-kingdom-list");
     int count = 0;
     s.Do([&] { count = G.ListCount; });
-    for (int i = 0; i < 25; ++i) s.Press(geo::kKingdomListWin.Down().x2, geo::kKingdomListWin.Down().y2);
+    for (int i = 0; i < 25; ++i)
+        s.Press(geo::kKingdomListWin.Down().x2, geo::kKingdomListWin.Down().y2);
     s.Shot("info-kingdom-list-end");
     int firstAtEnd = 0;
     s.Do([&] { firstAtEnd = G.ListFirst; });
@@ -217,14 +219,16 @@ TEST(InfoMenu, HeldCloseBoxAlternatesListAndCard) {
         ++frame;
         if (frame == 1) script::mouse(kItemX, ItemY(1), true);
         if (frame == 2) script::mouse(400, 383, true);  // row 8 and the close box, held
-        if (frame >= 4 && frame <= 11) {  // the list's first frame follows the pointer only from the next
+        if (frame >= 4 &&
+            frame <= 11) {  // the list's first frame follows the pointer only from the next
             card.push_back(script::shown_pixel(geo::kCard.x1, geo::kCard.y1) == lt::kCard);
             sels.push_back(G.ListSel);
             times.push_back(script::now());
         }
         if (frame == 11) script::mouse(geo::kCardClose.x1, geo::kCardClose.y1, false);
         // The card of frame 11 still saw the button down and closed.
-        if (frame == 12) script::mouse(geo::kGeShaListWin.cancel.x1, geo::kGeShaListWin.cancel.y1, true);
+        if (frame == 12)
+            script::mouse(geo::kGeShaListWin.cancel.x1, geo::kGeShaListWin.cancel.y1, true);
     });
     InfoMenuStep();
     EXPECT_EQ(card, (std::vector<bool>{false, true, false, true, false, true, false, true}));

@@ -76,9 +76,11 @@ TEST_F(Lesson, RollsSkillsAndLoyalty) {
         EXPECT_EQ(G.LessonGeSha, c.partner);
         EXPECT_EQ(G.GeSha[c.partner].Loyalty, c.loyaltyAfter);
         for (int s = 1; s <= 12; ++s) {
-            const bool had = std::find(c.kingSkills.begin(), c.kingSkills.end(), s) != c.kingSkills.end();
+            const bool had =
+                std::find(c.kingSkills.begin(), c.kingSkills.end(), s) != c.kingSkills.end();
             EXPECT_EQ(G.GeSha[1].Skill[s], had || s == c.learned ? 1 : 0) << "king's skill " << s;
-            const bool has = std::find(c.partnerSkills.begin(), c.partnerSkills.end(), s) != c.partnerSkills.end();
+            const bool has = std::find(c.partnerSkills.begin(), c.partnerSkills.end(), s) !=
+                             c.partnerSkills.end();
             EXPECT_EQ(G.GeSha[c.partner].Skill[s], has ? 1 : 0) << "partner's skill " << s;
         }
         EXPECT_EQ(G.GeSha[7].Kingdom, 0);  // a free teacher stays free

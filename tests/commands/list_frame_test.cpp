@@ -50,7 +50,9 @@ const WinCase kCases[] = {
 };
 // clang-format on
 
-bool Same(const Rect& a, const Rect& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
+bool Same(const Rect& a, const Rect& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
 
 // A world of 30 kingdoms with a king each, 64 cities and 108 GeSha, and a list of `count`
 // entries of the case's kind, scrolled to `first`.
@@ -60,7 +62,8 @@ void Open(const WinCase& c, int count, int first = 1) {
         G.Kingdom[k].King = static_cast<Int>(k);
         G.Kingdom[k].Alive = 1;
     }
-    for (int g = 1; g <= 108; ++g) lt::MakeGeSha(g, g <= 30 ? g : 0, g <= 30 ? 1 : 0, (g - 1) % 64 + 1);
+    for (int g = 1; g <= 108; ++g)
+        lt::MakeGeSha(g, g <= 30 ? g : 0, g <= 30 ? 1 : 0, (g - 1) % 64 + 1);
     for (int i = 1; i <= 64; ++i) G.City[i].Owner = static_cast<Int>((i - 1) % 30 + 1);
     if (c.kind == Kind::GeSha) lt::FillRange(G.GeShaList, count);
     if (c.kind == Kind::City) lt::FillRange(G.CityList, count);
@@ -166,16 +169,18 @@ TEST(ListWindows, ArrowsFollowTheScroll) {
         int count, first;
         bool up, down;
     };
-    const Scroll scrolls[] = {{10, 1, false, false}, {11, 1, false, true}, {11, 2, true, false},
-                              {12, 2, true, true}};
+    const Scroll scrolls[] = {
+        {10, 1, false, false}, {11, 1, false, true}, {11, 2, true, false}, {12, 2, true, true}};
     for (const WinCase& c : kCases) {
         SCOPED_TRACE(c.name);
         if (!c.w.arrows) continue;
         for (const Scroll& s : scrolls) {
             Open(c, s.count, s.first);
             Frame(c, 5, 5);
-            EXPECT_EQ(lt::Drawn(c.w.Up().x1, c.w.Up().y1) == lt::kUp, s.up) << s.count << " from " << s.first;
-            EXPECT_EQ(lt::Drawn(c.w.Down().x2, c.w.Down().y2) == lt::kDown, s.down) << s.count << " from " << s.first;
+            EXPECT_EQ(lt::Drawn(c.w.Up().x1, c.w.Up().y1) == lt::kUp, s.up)
+                << s.count << " from " << s.first;
+            EXPECT_EQ(lt::Drawn(c.w.Down().x2, c.w.Down().y2) == lt::kDown, s.down)
+                << s.count << " from " << s.first;
         }
     }
 }

@@ -109,8 +109,8 @@ uint32_t Drawn(int x, int y) { return script::drawing_pixel(x, y); }
             const bool got = before[i] == colour;
             page[yy * kScreenW + xx] = before[i];
             if (want != got)
-                return ::testing::AssertionFailure()
-                       << "\"" << text << "\" at " << x << "," << y << ": pixel " << xx << "," << yy;
+                return ::testing::AssertionFailure() << "\"" << text << "\" at " << x << "," << y
+                                                     << ": pixel " << xx << "," << yy;
         }
     return ::testing::AssertionSuccess();
 }

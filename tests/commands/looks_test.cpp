@@ -40,14 +40,17 @@ TEST(Looks, EveryPeacefulCommandWithTheGamesPictures) {
         }
     }
     ASSERT_EQ(met, 3);
-    if (const int ally = G.Kingdom[k].Ally; ally >= 1 && ally <= kKingdoms) G.Kingdom[ally].Ally = 0;
+    if (const int ally = G.Kingdom[k].Ally; ally >= 1 && ally <= kKingdoms)
+        G.Kingdom[ally].Ally = 0;
     G.Kingdom[k].Ally = 0;  // free to propose
 
     Player p;
     std::vector<std::string> numbersChecked;
     p.onBox = [&](const std::string& box) {
-        for (const char* shot : {"M19", "D3", "D4", "D5", "M2:", "M18:", "M21", "M24:", "M13", "D22@", "D23@"}) {
-            if (box.rfind(shot, 0) == 0) testsupport::SaveShot("box-" + box.substr(0, box.find_first_of(":@")));
+        for (const char* shot :
+             {"M19", "D3", "D4", "D5", "M2:", "M18:", "M21", "M24:", "M13", "D22@", "D23@"}) {
+            if (box.rfind(shot, 0) == 0)
+                testsupport::SaveShot("box-" + box.substr(0, box.find_first_of(":@")));
         }
         // Message 24 prints the fatigue shed at (483,292), message 2 the money at (467,292).
         if (box.rfind("M24:", 0) == 0 || box.rfind("M2:", 0) == 0) {
@@ -108,7 +111,8 @@ TEST(Looks, EveryPeacefulCommandWithTheGamesPictures) {
     EXPECT_EQ(p.shown.front(), "M19");
     for (int i : {1, 5, 6, 7, 8, 9, 11}) EXPECT_EQ(G.CmdDone[i], 1) << "command " << i;
     EXPECT_GE(numbersChecked.size(), 1u);
-    for (const auto& e : script::errors()) ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
+    for (const auto& e : script::errors())
+        ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST(FrozenWindows, StudyListUnderItsMessages) {
         int msg;
         void (*draw)();
     };
-    for (const Case& c : {Case{19, DrawCmd7GeShaWin}, Case{20, DrawCmd7GeShaWin}, Case{26, DrawCmd8GeShaWin},
-                          Case{31, DrawCmd9GeShaWin}}) {
+    for (const Case& c : {Case{19, DrawCmd7GeShaWin}, Case{20, DrawCmd7GeShaWin},
+                          Case{26, DrawCmd8GeShaWin}, Case{31, DrawCmd9GeShaWin}}) {
         SCOPED_TRACE(c.msg);
         lt::FreshWindows();
         G.PicMsgBox[c.msg] = testsupport::SolidPicture(0xFF000030, 102, 42);
@@ -126,7 +126,8 @@ TEST(FrozenWindows, StudyListUnderItsMessages) {
             box = script::shown_pixel(349, 279);
             selShown = G.ListSel;
         });
-        script::mouse(geo::kCmd7GeShaWin.Box(0).x1, geo::kCmd7GeShaWin.Box(0).y1, true);  // held on row 1
+        script::mouse(geo::kCmd7GeShaWin.Box(0).x1, geo::kCmd7GeShaWin.Box(0).y1,
+                      true);  // held on row 1
         G.MsgBoxId = static_cast<Int>(c.msg);
         ShowMsgBox();
         EXPECT_NE(bar, lt::kBar);

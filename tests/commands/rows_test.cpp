@@ -42,7 +42,7 @@ TEST(StatLists, ColumnsKingsAndFreeGeSha) {
     EXPECT_EQ(Drawn(341, kRow0), lt::kCity1);
     EXPECT_EQ(Drawn(199, kRow2), lt::kWin);  // free: no flag, the no-kingdom label
     EXPECT_EQ(Drawn(230, kRow2), lt::kNoKingdom);
-    EXPECT_EQ(Drawn(341, kRow2), lt::kWin);  // no city: nothing in the city column
+    EXPECT_EQ(Drawn(341, kRow2), lt::kWin);      // no city: nothing in the city column
     EXPECT_EQ(Drawn(72, kRow2 + 19), lt::kWin);  // no fourth row
 
     ThreeGeSha();
@@ -62,11 +62,12 @@ TEST(StudyLists, PickedRowsAndSkillIcons) {
         void (*draw)();
         int skill;
     };
-    for (const Member& m : {Member{DrawCmd7GeShaWin, 10}, Member{DrawCmd8GeShaWin, 11}, Member{DrawCmd9GeShaWin, 12}}) {
+    for (const Member& m : {Member{DrawCmd7GeShaWin, 10}, Member{DrawCmd8GeShaWin, 11},
+                            Member{DrawCmd9GeShaWin, 12}}) {
         SCOPED_TRACE(m.skill);
         ThreeGeSha();
         G.GeSha[5].Skill[m.skill] = 1;
-        G.GeSha[6].Skill[m.skill] = 2;  // only 1 means the skill
+        G.GeSha[6].Skill[m.skill] = 2;                  // only 1 means the skill
         G.GeSha[9].Skill[m.skill == 10 ? 11 : 10] = 1;  // another study's skill
         G.GeShaList[2].Picked = 1;
         m.draw();

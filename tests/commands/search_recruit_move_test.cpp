@@ -85,7 +85,8 @@ TEST_F(Recruit, HalfHerLoyaltyDecides) {
         p.Run();
 
         EXPECT_EQ(ListIds(G.GeShaList), (std::vector<int>{7, 9}));
-        EXPECT_EQ(p.shown, c.joins ? (Seq{"D28", "D29", "D30", "D31", "M37"}) : (Seq{"D28", "D29", "D32", "D33"}));
+        EXPECT_EQ(p.shown, c.joins ? (Seq{"D28", "D29", "D30", "D31", "M37"})
+                                   : (Seq{"D28", "D29", "D32", "D33"}));
         const GeShaRecord& she = G.GeSha[9];
         EXPECT_EQ(G.RecruitGeSha, 9);
         EXPECT_EQ(she.Kingdom, c.joins ? 1 : 0);

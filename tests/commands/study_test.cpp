@@ -174,8 +174,9 @@ TEST_F(Study, CarryingOut) {
         SetUp();
         c.setUp();
         cmdtest::SeedRolls(c.ranges, c.draws);
-        const ui::ListWindow& w =
-            c.command == 7 ? geo::kCmd7GeShaWin : c.command == 8 ? geo::kCmd8GeShaWin : geo::kCmd9GeShaWin;
+        const ui::ListWindow& w = c.command == 7   ? geo::kCmd7GeShaWin
+                                  : c.command == 8 ? geo::kCmd8GeShaWin
+                                                   : geo::kCmd9GeShaWin;
 
         Player p;
         p.Button(c.command);

@@ -40,7 +40,8 @@ TEST_F(Work, FromTheButtonToTheLastMessage) {
     EXPECT_EQ(ListIds(G.GeShaList), (std::vector<int>{1, 4, 5}));
     EXPECT_EQ(ListIds(G.CityList), (std::vector<int>{1, 2}));
     using cmdtest::Str;
-    EXPECT_EQ(p.shown, (Seq{"D1", "D2", Str("D", words), "M1", Str("M2:", money), Str("M3:", hp), Str("M4:", fatigue)}));
+    EXPECT_EQ(p.shown, (Seq{"D1", "D2", Str("D", words), "M1", Str("M2:", money), Str("M3:", hp),
+                            Str("M4:", fatigue)}));
     EXPECT_EQ(G.PickedGeSha, 4);
     EXPECT_EQ(G.PickedCity, 2);
     EXPECT_EQ(G.Kingdom[1].Money, 1000 + money);
@@ -80,7 +81,8 @@ TEST_F(Work, GainsStopAtTheirCaps) {
         G.GeSha[1].Hp = static_cast<Int>(c.hp);
         G.GeSha[1].Fatigue = static_cast<Int>(c.fatigue);
         // r1, r2, r3 as whole numbers 1-100, then the fatigue gain.
-        cmdtest::SeedRolls({{1, 100}, {1, 100}, {1, 100}, {1, 9}}, [](auto v) { return v[3] == 7; });
+        cmdtest::SeedRolls({{1, 100}, {1, 100}, {1, 100}, {1, 9}},
+                           [](auto v) { return v[3] == 7; });
 
         Player p;
         p.Button(1);
@@ -91,8 +93,10 @@ TEST_F(Work, GainsStopAtTheirCaps) {
         ASSERT_EQ(p.shown.size(), c.expected.size()) << ::testing::PrintToString(p.shown);
         for (size_t i = 0; i < c.expected.size(); ++i) {
             const std::string& want = c.expected[i];
-            if (want.back() == '*') EXPECT_EQ(p.shown[i].substr(0, want.size() - 1), want.substr(0, want.size() - 1));
-            else EXPECT_EQ(p.shown[i], want);
+            if (want.back() == '*')
+                EXPECT_EQ(p.shown[i].substr(0, want.size() - 1), want.substr(0, want.size() - 1));
+            else
+                EXPECT_EQ(p.shown[i], want);
         }
         if (c.moneyAfter >= 0) {
             EXPECT_EQ(G.Kingdom[1].Money, c.moneyAfter);

@@ -22,7 +22,8 @@ std::string Slurp(const fs::path& p) {
 std::map<std::string, std::string> Files(const fs::path& root) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file()) out[fs::relative(e.path(), root).generic_string()] = Slurp(e.path());
+        if (e.is_regular_file())
+            out[fs::relative(e.path(), root).generic_string()] = Slurp(e.path());
     return out;
 }
 

@@ -99,22 +99,32 @@ std::vector<Want> Expected() {
         {"Pics\\TheEnd\\TenShu", 6886, 462},
     };
     EXPECT_EQ(v.size(), 69u);
-    for (int i = 1; i <= 64; ++i) v.push_back({"Pics\\Labels\\CityLabels\\CityLabel" + n(i) + ".png", 148, 19});
+    for (int i = 1; i <= 64; ++i)
+        v.push_back({"Pics\\Labels\\CityLabels\\CityLabel" + n(i) + ".png", 148, 19});
     for (int i = 1; i <= 5; ++i) v.push_back({"Pics\\CitySelect\\S" + n(i) + ".png", 35, 22});
     for (int i = 1; i <= 30; ++i) v.push_back({"Pics\\Flags\\Flag" + n(i) + ".png", 29, 16});
-    for (const char* s : {"Spring", "Summer", "Auturm", "Winter"}) v.push_back({std::string("Pics\\Seasons\\") + s, 184, 32});
+    for (const char* s : {"Spring", "Summer", "Auturm", "Winter"})
+        v.push_back({std::string("Pics\\Seasons\\") + s, 184, 32});
     for (int c = 1; c <= 2; ++c) {
         std::string col = "\\color" + n(c) + "\\";
-        for (int i = 1; i <= 64; ++i) v.push_back({"Pics\\Chars\\City-names" + col + "CITY" + n(i) + ".png", 145, 15});
-        for (int i = 0; i <= 30; ++i) v.push_back({"Pics\\Chars\\Belongto" + col + "FA" + n(i) + ".png", 65, 15});
-        for (int i = 0; i <= 2; ++i) v.push_back({"Pics\\Chars\\IDs" + col + "ID" + n(i) + ".png", 35, 15});
-        for (int i = 0; i <= 1; ++i) v.push_back({"Pics\\Chars\\Study" + col + "study" + n(i) + ".png", 35, 15});
+        for (int i = 1; i <= 64; ++i)
+            v.push_back({"Pics\\Chars\\City-names" + col + "CITY" + n(i) + ".png", 145, 15});
+        for (int i = 0; i <= 30; ++i)
+            v.push_back({"Pics\\Chars\\Belongto" + col + "FA" + n(i) + ".png", 65, 15});
+        for (int i = 0; i <= 2; ++i)
+            v.push_back({"Pics\\Chars\\IDs" + col + "ID" + n(i) + ".png", 35, 15});
+        for (int i = 0; i <= 1; ++i)
+            v.push_back({"Pics\\Chars\\Study" + col + "study" + n(i) + ".png", 35, 15});
     }
-    for (int i = 1; i <= 9; ++i) v.push_back({"Pics\\Chars\\Skill-names\\skill" + n(i) + ".png", 35, 15});
-    for (int i = 1; i <= 12; ++i) v.push_back({"Pics\\Labels\\SkillLabels\\SkillLabel" + n(i), 37, 19});
+    for (int i = 1; i <= 9; ++i)
+        v.push_back({"Pics\\Chars\\Skill-names\\skill" + n(i) + ".png", 35, 15});
+    for (int i = 1; i <= 12; ++i)
+        v.push_back({"Pics\\Labels\\SkillLabels\\SkillLabel" + n(i), 37, 19});
     for (const char* st : {"status 0", "status 1", "pointstatus"})
         for (int i = 1; i <= 12; ++i)
-            v.push_back({std::string("Pics\\InGame\\CmdButtons\\") + st + "\\CmdButton" + n(i) + ".png", 92, 42});
+            v.push_back(
+                {std::string("Pics\\InGame\\CmdButtons\\") + st + "\\CmdButton" + n(i) + ".png", 92,
+                 42});
     for (int g = 1; g <= 110; ++g)
         if (g != 100) v.push_back({"Pics\\Faces\\Face" + n(g), 64, 80});
     const int story[5][2] = {{0, 0}, {415, 175}, {422, 135}, {472, 215}, {493, 195}};
@@ -128,18 +138,29 @@ std::vector<Want> Expected() {
             v.push_back({std::string("Pics\\InGame\\Cmd4\\") + side + pose + ".png", 42, 50});
     for (const char* say : {"SayCry", "SayAngry", "SayLaugh"})
         v.push_back({std::string("Pics\\InGame\\Cmd4\\") + say + ".png", 25, 29});
-    for (int k = 1; k <= 9; ++k) v.push_back({"Pics\\Buttons\\SkillButtons\\SkillButton" + n(k), 37, 21});
+    for (int k = 1; k <= 9; ++k)
+        v.push_back({"Pics\\Buttons\\SkillButtons\\SkillButton" + n(k), 37, 21});
     v.push_back({"Pics\\Labels\\RoleLabels\\rolelabel 9", 148, 19});
-    for (int r = 2; r <= 5; ++r) v.push_back({"Pics\\Labels\\RoleLabels\\rolelabel" + n(r), 16 * r + 3, 19});
+    for (int r = 2; r <= 5; ++r)
+        v.push_back({"Pics\\Labels\\RoleLabels\\rolelabel" + n(r), 16 * r + 3, 19});
     v.push_back({"Pics\\Labels\\RoleLabels\\rolelabel 10", 163, 19});
     // Dialogs.
-    struct Group { const char* prefix; int count; };
-    for (Group gr : {Group{"Pics\\InGame\\Cmd1\\Dialog1-", 5}, {"Pics\\InGame\\Cmd3\\Dialog3-", 3},
-                     {"Pics\\InGame\\Cmd5\\Dialog5-", 5}, {"Pics\\InGame\\Cmd6\\Dialog6-", 8},
-                     {"Pics\\InGame\\Cmd7\\Dialog7-", 2}, {"Pics\\InGame\\Cmd8\\Dialog8-", 2},
-                     {"Pics\\InGame\\Cmd9\\Dialog9-", 2}, {"Pics\\InGame\\Cmd10\\Dialog10-", 6},
-                     {"Pics\\InGame\\Cmd2\\Dialog2-", 10}, {"Pics\\InGame\\Cmd4\\Dialog4-", 13},
-                     {"Pics\\InGame\\CPU\\CPUDialog", 2}, {"Pics\\TheEnd\\EndTalk", 8}})
+    struct Group {
+        const char* prefix;
+        int count;
+    };
+    for (Group gr : {Group{"Pics\\InGame\\Cmd1\\Dialog1-", 5},
+                     {"Pics\\InGame\\Cmd3\\Dialog3-", 3},
+                     {"Pics\\InGame\\Cmd5\\Dialog5-", 5},
+                     {"Pics\\InGame\\Cmd6\\Dialog6-", 8},
+                     {"Pics\\InGame\\Cmd7\\Dialog7-", 2},
+                     {"Pics\\InGame\\Cmd8\\Dialog8-", 2},
+                     {"Pics\\InGame\\Cmd9\\Dialog9-", 2},
+                     {"Pics\\InGame\\Cmd10\\Dialog10-", 6},
+                     {"Pics\\InGame\\Cmd2\\Dialog2-", 10},
+                     {"Pics\\InGame\\Cmd4\\Dialog4-", 13},
+                     {"Pics\\InGame\\CPU\\CPUDialog", 2},
+                     {"Pics\\TheEnd\\EndTalk", 8}})
         for (int i = 1; i <= gr.count; ++i) v.push_back({gr.prefix + std::to_string(i), 354, 114});
     v.push_back({"Pics\\System\\Thanksforplaying", 354, 114});
     // Message boxes (their files; several messages share one).
@@ -162,13 +183,20 @@ std::vector<Want> Expected() {
         {"Cmd4\\MsgBox4-21", 330, 42}, {"Cmd4\\MsgBox4-22", 252, 66}, {"CPU\\CPUFriendMsg", 246, 42}};
     // clang-format on
     for (const Want& m : msgs) v.push_back({"Pics\\InGame\\" + m.name, m.w, m.h});
-    for (int k = 3; k <= 11; ++k) v.push_back({"Pics\\InGame\\Cmd4\\MsgBox4-" + std::to_string(k), 306, 42});
-    for (const Want& m : std::vector<Want>{{"System\\SaveOver", 102, 42},   {"System\\LoadOver", 102, 42},
-                                           {"System\\WelcomeMsg", 228, 42}, {"System\\GameOver", 102, 42},
-                                           {"TheEnd\\NewKing", 318, 66},    {"TheEnd\\Celebrate", 294, 66},
-                                           {"TheEnd\\EndMsg1", 294, 66},    {"TheEnd\\EndMsg2", 294, 66},
-                                           {"TheEnd\\EndMsg3", 294, 66},    {"TheEnd\\EndMsg4", 318, 90},
-                                           {"TheEnd\\EndMsg5", 318, 66},    {"TheEnd\\EndMsg6", 198, 66},
+    for (int k = 3; k <= 11; ++k)
+        v.push_back({"Pics\\InGame\\Cmd4\\MsgBox4-" + std::to_string(k), 306, 42});
+    for (const Want& m : std::vector<Want>{{"System\\SaveOver", 102, 42},
+                                           {"System\\LoadOver", 102, 42},
+                                           {"System\\WelcomeMsg", 228, 42},
+                                           {"System\\GameOver", 102, 42},
+                                           {"TheEnd\\NewKing", 318, 66},
+                                           {"TheEnd\\Celebrate", 294, 66},
+                                           {"TheEnd\\EndMsg1", 294, 66},
+                                           {"TheEnd\\EndMsg2", 294, 66},
+                                           {"TheEnd\\EndMsg3", 294, 66},
+                                           {"TheEnd\\EndMsg4", 318, 90},
+                                           {"TheEnd\\EndMsg5", 318, 66},
+                                           {"TheEnd\\EndMsg6", 198, 66},
                                            {"TheEnd\\EndMsg7", 264, 66}})
         v.push_back({"Pics\\" + m.name, m.w, m.h});
     EXPECT_EQ(v.size(), 716u);
@@ -176,7 +204,9 @@ std::vector<Want> Expected() {
     for (int e = 1; e <= 4; ++e) {
         for (int c = 1; c <= 3; ++c)
             for (int g = 1; g <= 110; ++g)
-                v.push_back({"Pics\\Chars\\GS-names\\time" + n(e) + "\\color" + n(c) + "\\GS" + n(g) + ".png", 115, 15});
+                v.push_back({"Pics\\Chars\\GS-names\\time" + n(e) + "\\color" + n(c) + "\\GS" +
+                                 n(g) + ".png",
+                             115, 15});
         v.push_back({"Pics\\Faces\\Face 100" + n(e), 64, 80});
     }
     return v;
@@ -185,7 +215,8 @@ std::vector<Want> Expected() {
 std::vector<std::string> DataFiles() {
     std::vector<std::string> v = {"Data\\CityCommonData.dat", "Music\\Haru.mp3"};
     for (int e = 1; e <= 4; ++e)
-        for (const char* f : {"GeSha.dat", "CityBelong.dat", "Kingdoms.dat"}) v.push_back("Data\\Time" + n(e) + "\\" + f);
+        for (const char* f : {"GeSha.dat", "CityBelong.dat", "Kingdoms.dat"})
+            v.push_back("Data\\Time" + n(e) + "\\" + f);
     for (int s = 1; s <= 5; ++s) v.push_back("Save\\Save00" + std::to_string(s));
     return v;
 }
@@ -219,7 +250,7 @@ TEST(GameFolder, HoldsNothingTheGameNeverReads) {
     for (const auto& e : fs::recursive_directory_iterator(kGame)) {
         if (!e.is_regular_file()) continue;
         std::string rel = fs::relative(e.path(), kGame).generic_string();
-        if (rel == ".generated") continue;  // the build's stamp
+        if (rel == ".generated") continue;         // the build's stamp
         if (rel.rfind("Save/", 0) == 0) continue;  // saves the game wrote
         std::replace(rel.begin(), rel.end(), '/', '\\');
         if (!known.count(rel)) extra.push_back(rel);
@@ -266,35 +297,41 @@ TEST_F(Pictures, EveryPictureDecodesAtLeastAsLargeAsItsCopies) {
 // The page is never cleared under these: a transparent pixel would show the frame before.
 TEST_F(Pictures, FullScreenBasesAreOpaque) {
     auto seeThrough = [&](int32_t pic, int x, int y, int w, int h) {
-        std::vector<uint32_t> a = Drawn(pic, x, y, w, h, 0xFFFF00FF), b = Drawn(pic, x, y, w, h, 0xFF00FF00);
+        std::vector<uint32_t> a = Drawn(pic, x, y, w, h, 0xFFFF00FF),
+                              b = Drawn(pic, x, y, w, h, 0xFF00FF00);
         int count = 0;
         for (int yy = std::max(y, 0); yy < std::min(y + h, 600); ++yy)
             for (int xx = std::max(x, 0); xx < std::min(x + w, 800); ++xx)
                 count += a[size_t(yy) * 800 + xx] != b[size_t(yy) * 800 + xx];
         return count;
     };
-    for (const char* name : {"Pics\\BGs\\BGInGame", "Pics\\InGame\\Cmd4\\WarBG", "Pics\\System\\StartBG",
-                             "Pics\\System\\Title"}) {
+    for (const char* name : {"Pics\\BGs\\BGInGame", "Pics\\InGame\\Cmd4\\WarBG",
+                             "Pics\\System\\StartBG", "Pics\\System\\Title"}) {
         int32_t pic = rt_load_image(name);
         ASSERT_GT(pic, 0) << name;
         EXPECT_EQ(seeThrough(pic, 0, 0, 800, 600), 0) << name;
     }
     int32_t tenShu = rt_load_image("Pics\\TheEnd\\TenShu");
     ASSERT_GT(tenShu, 0);
-    for (int x = 0; x > -6886; x -= 800) EXPECT_EQ(seeThrough(tenShu, x, 69, 6886, 462), 0) << "at x " << x;
+    for (int x = 0; x > -6886; x -= 800)
+        EXPECT_EQ(seeThrough(tenShu, x, 69, 6886, 462), 0) << "at x " << x;
 }
 
 // The surplus of these bars lies right of the rows they highlight and must not show.
 TEST_F(Pictures, BarsWiderThanTheirRowsAreClearBeyondThem) {
-    struct Case { const char* name; int width, visible; } cases[] = {
-        {"Pics\\InGame\\Cmd7\\Cmd7Bar", 534, 464}, {"Pics\\InGame\\Cmd1\\Cmd1Bar1", 538, 478}};
+    struct Case {
+        const char* name;
+        int width, visible;
+    } cases[] = {{"Pics\\InGame\\Cmd7\\Cmd7Bar", 534, 464},
+                 {"Pics\\InGame\\Cmd1\\Cmd1Bar1", 538, 478}};
     for (const Case& c : cases) {
         int32_t pic = rt_load_image(c.name);
         ASSERT_GT(pic, 0);
         std::vector<uint32_t> page = Drawn(pic, 0, 0, c.width, 19, 0xFFFF00FF);
         for (int y = 0; y < 19; ++y) {
             EXPECT_NE(page[size_t(y) * 800 + c.visible - 1], 0xFFFF00FFu) << c.name << " row " << y;
-            for (int x = c.visible; x < c.width; ++x) ASSERT_EQ(page[size_t(y) * 800 + x], 0xFFFF00FFu) << c.name;
+            for (int x = c.visible; x < c.width; ++x)
+                ASSERT_EQ(page[size_t(y) * 800 + x], 0xFFFF00FFu) << c.name;
         }
     }
 }
@@ -302,7 +339,12 @@ TEST_F(Pictures, BarsWiderThanTheirRowsAreClearBeyondThem) {
 // Where the game prints white or pink numbers the picture must be dark, also under a highlight
 // bar; areas are inside the picture, drawn over black.
 TEST_F(Pictures, NumbersHaveADarkGround) {
-    struct Area { const char* name; int x1, y1, x2, y2; const char* bar = nullptr; int barX = 0, barY = 0; };
+    struct Area {
+        const char* name;
+        int x1, y1, x2, y2;
+        const char* bar = nullptr;
+        int barX = 0, barY = 0;
+    };
     // clang-format off
     const Area areas[] = {
         {"Pics\\Msgs\\ShowTheFAWin", 101, 125, 124, 140},  // cities
@@ -339,7 +381,8 @@ TEST_F(Pictures, NumbersHaveADarkGround) {
     for (const Area& a : areas) {
         int32_t pic = rt_load_image(a.name);
         ASSERT_GT(pic, 0) << a.name;
-        std::vector<uint32_t> page = Drawn(pic, 0, 0, rt_image_width(pic), rt_image_height(pic), 0xFF000000);
+        std::vector<uint32_t> page =
+            Drawn(pic, 0, 0, rt_image_width(pic), rt_image_height(pic), 0xFF000000);
         if (a.bar) {
             int32_t bar = rt_load_image(a.bar);
             rt_put_image(a.barX, a.barY, bar, rt_image_width(bar) - 1, 18);
@@ -348,8 +391,10 @@ TEST_F(Pictures, NumbersHaveADarkGround) {
         }
         double most = 0;
         for (int y = a.y1; y <= a.y2; ++y)
-            for (int x = a.x1; x <= a.x2; ++x) most = std::max(most, Luma(page[size_t(y) * 800 + x]));
-        EXPECT_LT(most, 100.0) << a.name << " at " << a.x1 << "," << a.y1 << (a.bar ? " under its bar" : "");
+            for (int x = a.x1; x <= a.x2; ++x)
+                most = std::max(most, Luma(page[size_t(y) * 800 + x]));
+        EXPECT_LT(most, 100.0) << a.name << " at " << a.x1 << "," << a.y1
+                               << (a.bar ? " under its bar" : "");
     }
 }
 
@@ -372,8 +417,10 @@ struct Printed {
 std::vector<Printed> PrintedPieces() {
     const Piece plate{'n', 105, 18}, face{'f', 17, 17};
     std::vector<Printed> v = {
-        {"Pics\\Msgs\\ShowTheFAWin", {{'f', 16, 16}, {'k', 131, 38}, {'n', 99, 80}, {'c', 65, 104}}},
-        {"Pics\\System\\GeShaMsgWin", {{'f', 14, 14}, {'n', 128, 22}, {'k', 160, 47}, {'s', 279, 47}, {'c', 128, 72}}},
+        {"Pics\\Msgs\\ShowTheFAWin",
+         {{'f', 16, 16}, {'k', 131, 38}, {'n', 99, 80}, {'c', 65, 104}}},
+        {"Pics\\System\\GeShaMsgWin",
+         {{'f', 14, 14}, {'n', 128, 22}, {'k', 160, 47}, {'s', 279, 47}, {'c', 128, 72}}},
         {"Pics\\InGame\\Cmd4\\ATK-GeShaMsg", {{'k', 109, 18}, {'n', 91, 50}, {'f', 18, 42}}},
         {"Pics\\InGame\\Cmd4\\DEF-GeShaMsg", {{'k', 109, 18}, {'n', 91, 50}, {'f', 18, 42}}},
         {"Pics\\System\\Used", {{'k', 148, 3}}},
@@ -406,8 +453,10 @@ TEST_F(Pictures, PrintedPiecesFallOnClearGround) {
             }
             double most = 0;
             for (int yy = y; yy < std::min(y + h, ph); ++yy)
-                for (int xx = x; xx < std::min(x + w, pw); ++xx) most = std::max(most, Luma(page[size_t(yy) * 800 + xx]));
-            EXPECT_LT(most, 100.0) << name << ": the piece at " << c.x << "," << c.y << " lies on words or bright art";
+                for (int xx = x; xx < std::min(x + w, pw); ++xx)
+                    most = std::max(most, Luma(page[size_t(yy) * 800 + xx]));
+            EXPECT_LT(most, 100.0)
+                << name << ": the piece at " << c.x << "," << c.y << " lies on words or bright art";
         }
     }
 }

@@ -62,7 +62,8 @@ std::vector<Entry> ReadTable(const std::string& table) {
         const std::string text = m[2];
         for (std::sregex_iterator it(text.begin(), text.end(), fieldRe), end; it != end; ++it) {
             const size_t at = size_t(it->position());
-            l.fields.push_back({(*it)[1], std::stoi((*it)[2]), l.y, (*it)[3].matched ? std::stoi((*it)[3]) : 0,
+            l.fields.push_back({(*it)[1], std::stoi((*it)[2]), l.y,
+                                (*it)[3].matched ? std::stoi((*it)[3]) : 0,
                                 at > 0 && text[at - 1] != ' ' && text[at - 1] != '}'});
         }
         entries.back().lines.push_back(l);
@@ -98,10 +99,14 @@ protected:
         std::vector<std::string> names, kingdoms, cities, skills;
         for (int e = 1; e <= 4; ++e)
             for (int g = 1; g <= 108; ++g)
-                names.push_back("Pics\\Chars\\GS-names\\time" + n(e) + "\\color 2\\GS" + n(g) + ".png");
-        for (int k = 1; k <= 30; ++k) kingdoms.push_back("Pics\\Chars\\Belongto\\color 2\\FA" + n(k) + ".png");
-        for (int c = 1; c <= 64; ++c) cities.push_back("Pics\\Chars\\City-names\\color 2\\CITY" + n(c) + ".png");
-        for (int s = 1; s <= 9; ++s) skills.push_back("Pics\\Chars\\Skill-names\\skill" + n(s) + ".png");
+                names.push_back("Pics\\Chars\\GS-names\\time" + n(e) + "\\color 2\\GS" + n(g) +
+                                ".png");
+        for (int k = 1; k <= 30; ++k)
+            kingdoms.push_back("Pics\\Chars\\Belongto\\color 2\\FA" + n(k) + ".png");
+        for (int c = 1; c <= 64; ++c)
+            cities.push_back("Pics\\Chars\\City-names\\color 2\\CITY" + n(c) + ".png");
+        for (int s = 1; s <= 9; ++s)
+            skills.push_back("Pics\\Chars\\Skill-names\\skill" + n(s) + ".png");
         values_["name"] = Measure(names);
         values_["kingdom"] = Measure(kingdoms);
         values_["city"] = Measure(cities);
@@ -127,7 +132,8 @@ protected:
             int l = 1000, r = -1;
             for (int y = 0; y < rt_image_height(pic); ++y)
                 for (int x = 0; x < rt_image_width(pic); ++x)
-                    if (Luma(page[size_t(y) * 800 + x]) > 40) l = std::min(l, x), r = std::max(r, x);
+                    if (Luma(page[size_t(y) * 800 + x]) > 40)
+                        l = std::min(l, x), r = std::max(r, x);
             v.left = std::min(v.left, l);
             v.right = std::max(v.right, r);
             if (r > widest) widest = r, v.widestPic = pic;
@@ -153,7 +159,9 @@ protected:
         const int y1 = y - 2, y2 = y + 17;
         std::vector<char> seen(size_t(x2 - x1 + 1) * size_t(y2 - y1 + 1), 0);
         auto ink = [&](int x, int yy) { return Luma(page[size_t(yy) * 800 + x]) > 90; };
-        auto mark = [&](int x, int yy) -> char& { return seen[size_t(yy - y1) * size_t(x2 - x1 + 1) + size_t(x - x1)]; };
+        auto mark = [&](int x, int yy) -> char& {
+            return seen[size_t(yy - y1) * size_t(x2 - x1 + 1) + size_t(x - x1)];
+        };
         std::vector<Box> out;
         for (int yy = y1; yy <= y2; ++yy)
             for (int x = x1; x <= x2; ++x) {
@@ -164,11 +172,14 @@ protected:
                 while (!todo.empty()) {
                     auto [px, py] = todo.back();
                     todo.pop_back();
-                    b = {std::min(b.x1, px), std::min(b.y1, py), std::max(b.x2, px), std::max(b.y2, py)};
+                    b = {std::min(b.x1, px), std::min(b.y1, py), std::max(b.x2, px),
+                         std::max(b.y2, py)};
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) {
                             int qx = px + dx, qy = py + dy;
-                            if (qx < x1 || qx > x2 || qy < y1 || qy > y2 || mark(qx, qy) || !ink(qx, qy)) continue;
+                            if (qx < x1 || qx > x2 || qy < y1 || qy > y2 || mark(qx, qy) ||
+                                !ink(qx, qy))
+                                continue;
                             mark(qx, qy) = 1;
                             todo.push_back({qx, qy});
                         }
@@ -193,9 +204,11 @@ protected:
         for (const Line& l : e.lines) all.insert(all.end(), l.fields.begin(), l.fields.end());
         if (e.speaker == "plate" || e.speaker == "cut") all.push_back({"name", 105, 18});
         // Two numbers are a date: a year and a month; one is an amount, as large as it may be.
-        const bool date = std::count_if(all.begin(), all.end(), [](const Field& f) { return f.kind == "num"; }) == 2;
+        const bool date = std::count_if(all.begin(), all.end(),
+                                        [](const Field& f) { return f.kind == "num"; }) == 2;
         for (int pass = 0; pass < 2; ++pass) {
-            const int left = beside ? 5 + pass * (w + 10) : 5, top = beside ? sheetY_ : sheetY_ + pass * (h + 5);
+            const int left = beside ? 5 + pass * (w + 10) : 5,
+                      top = beside ? sheetY_ : sheetY_ + pass * (h + 5);
             rt_put_image(left, top, pic, w - 1, h - 1);
             int nums = 0;
             for (const Field& f : all) {
@@ -249,13 +262,15 @@ TEST_F(WordsFit, FixedWordsClearThePrintedFieldsAndSignsStandBetweenNumbers) {
         for (const Line& l : e.lines)
             for (const Field& f : l.fields) {
                 Box b = FieldBox(f);
-                kept.push_back({b.x1 - (f.glued ? kSignMargin : kWordMargin), b.y1, b.x2 + kWordMargin, b.y2});
+                kept.push_back(
+                    {b.x1 - (f.glued ? kSignMargin : kWordMargin), b.y1, b.x2 + kWordMargin, b.y2});
             }
         for (const Line& l : e.lines) {
             const std::vector<Box> glyphs = Glyphs(page, l.y, x1, x2);
             for (const Box& g : glyphs)
                 for (const Box& k : kept)
-                    EXPECT_FALSE(g.Meets(k)) << e.file << ": a fixed glyph at " << g << " comes within " << k;
+                    EXPECT_FALSE(g.Meets(k))
+                        << e.file << ": a fixed glyph at " << g << " comes within " << k;
             // Whatever stands between two numbers is centred in the room between them.
             for (size_t i = 0; i + 1 < l.fields.size(); ++i) {
                 if (l.fields[i].kind != "num" || l.fields[i + 1].kind != "num") continue;
@@ -265,7 +280,8 @@ TEST_F(WordsFit, FixedWordsClearThePrintedFieldsAndSignsStandBetweenNumbers) {
                 for (const Box& g : glyphs)
                     if (g.x1 > a.x2 && g.x2 < b.x1) {
                         ++between;
-                        EXPECT_NEAR(g.Centre(), middle, 1.5) << e.file << ": the sign at " << g << " is off centre";
+                        EXPECT_NEAR(g.Centre(), middle, 1.5)
+                            << e.file << ": the sign at " << g << " is off centre";
                     }
                 EXPECT_EQ(between, 1) << e.file << ": one sign between the two numbers";
             }

@@ -83,8 +83,8 @@ protected:
         for (int i = 1; i <= 64; ++i) {
             City& x = c[i];
             x.value = r.R();
-            for (int* f : {&x.flagX, &x.flagY, &x.hitX1, &x.hitY1, &x.hitX2, &x.hitY2, &x.markX, &x.markY, &x.eraX,
-                           &x.eraY})
+            for (int* f : {&x.flagX, &x.flagY, &x.hitX1, &x.hitY1, &x.hitX2, &x.hitY2, &x.markX,
+                           &x.markY, &x.eraX, &x.eraY})
                 *f = r.I();
             for (int& n : x.nb) n = r.I();
         }
@@ -98,7 +98,9 @@ protected:
             Reader r(dir + "GeSha.dat");
             for (int i = 1; i <= 108; ++i) {
                 GeSha& g = era.g[i];
-                for (int* f : {&g.role, &g.age, &g.kingdom, &g.idKind, &g.city, &g.loyalty, &g.hp, &g.fatigue}) *f = r.I();
+                for (int* f : {&g.role, &g.age, &g.kingdom, &g.idKind, &g.city, &g.loyalty, &g.hp,
+                               &g.fatigue})
+                    *f = r.I();
                 for (double& a : g.ability) a = r.R();
                 for (int& s : g.skill) s = r.I();
                 g.adult = r.I(), g.met = r.I(), g.acted = r.I();
@@ -133,23 +135,30 @@ constexpr int kStartMonth[5] = {0, 1, 10, 6, 7};
 // ---- the city table and the map -----------------------------------------------------------
 
 TEST_F(WorldData, CityGeometryFitsTheMapAndStaysClearOfThePanel) {
-    auto inMap = [](int x1, int y1, int x2, int y2) { return x1 >= 13 && x2 <= 786 && y1 >= 112 && y2 <= 487; };
-    auto underPanel = [](int x1, int y1, int x2, int y2) { return Overlap(x1, y1, x2, y2, 0, 0, 257, 179); };
+    auto inMap = [](int x1, int y1, int x2, int y2) {
+        return x1 >= 13 && x2 <= 786 && y1 >= 112 && y2 <= 487;
+    };
+    auto underPanel = [](int x1, int y1, int x2, int y2) {
+        return Overlap(x1, y1, x2, y2, 0, 0, 257, 179);
+    };
     for (int c = 1; c <= 64; ++c) {
         const City& x = cities_[c];
         SCOPED_TRACE("city " + std::to_string(c));
         EXPECT_GT(x.value, 0);
         EXPECT_LT(x.hitX1, x.hitX2);
         EXPECT_LT(x.hitY1, x.hitY2);
-        struct Box { int x1, y1, x2, y2; } boxes[] = {{x.hitX1, x.hitY1, x.hitX2, x.hitY2},
-                                                     {x.flagX, x.flagY, x.flagX + 28, x.flagY + 15},
-                                                     {x.markX, x.markY, x.markX + 34, x.markY + 21}};
+        struct Box {
+            int x1, y1, x2, y2;
+        } boxes[] = {{x.hitX1, x.hitY1, x.hitX2, x.hitY2},
+                     {x.flagX, x.flagY, x.flagX + 28, x.flagY + 15},
+                     {x.markX, x.markY, x.markX + 34, x.markY + 21}};
         for (const Box& b : boxes) {
             EXPECT_TRUE(inMap(b.x1, b.y1, b.x2, b.y2)) << b.x1 << "," << b.y1;
             EXPECT_FALSE(underPanel(b.x1, b.y1, b.x2, b.y2)) << b.x1 << "," << b.y1;
         }
         // The mark rings the town the pointer box covers.
-        EXPECT_TRUE(Overlap(x.markX, x.markY, x.markX + 34, x.markY + 21, x.hitX1, x.hitY1, x.hitX2, x.hitY2));
+        EXPECT_TRUE(Overlap(x.markX, x.markY, x.markX + 34, x.markY + 21, x.hitX1, x.hitY1, x.hitX2,
+                            x.hitY2));
         // Era map: inside it, and below the kingdom choice window where that window stands.
         EXPECT_GE(x.eraX, 13);
         EXPECT_LE(x.eraX + 34, 786);
@@ -160,7 +169,8 @@ TEST_F(WorldData, CityGeometryFitsTheMapAndStaysClearOfThePanel) {
         }
         for (int d = 1; d < c; ++d) {
             const City& y = cities_[d];
-            EXPECT_FALSE(Overlap(x.hitX1, x.hitY1, x.hitX2, x.hitY2, y.hitX1, y.hitY1, y.hitX2, y.hitY2))
+            EXPECT_FALSE(
+                Overlap(x.hitX1, x.hitY1, x.hitX2, x.hitY2, y.hitX1, y.hitY1, y.hitX2, y.hitY2))
                 << "hit boxes of " << c << " and " << d;
         }
     }
@@ -176,7 +186,8 @@ TEST_F(WorldData, RoadsAreSymmetricAndJoinEveryCity) {
             EXPECT_NE(n, c) << "city " << c << " is its own neighbour";
             EXPECT_TRUE(seen.insert(n).second) << "city " << c << " lists " << n << " twice";
             const auto& back = cities_[n].nb;
-            EXPECT_NE(std::find(back.begin(), back.end(), c), back.end()) << n << " does not list " << c;
+            EXPECT_NE(std::find(back.begin(), back.end(), c), back.end())
+                << n << " does not list " << c;
         }
         EXPECT_FALSE(seen.empty()) << "city " << c << " has no road";
     }
@@ -223,7 +234,8 @@ TEST_F(WorldData, TownsAreDrawnWhereTheMapDataPutsThem) {
         rt_fill_rect(0, 0, 799, 599, 0xFF000000);
         rt_put_image(13, 237, map, 773, 349);
         for (int c = 1; c <= 64; ++c)
-            EXPECT_GE(stoneNear(cities_[c].eraX + 17, cities_[c].eraY + 11), 4) << "era " << e << " city " << c;
+            EXPECT_GE(stoneNear(cities_[c].eraX + 17, cities_[c].eraY + 11), 4)
+                << "era " << e << " city " << c;
     }
     EXPECT_TRUE(script::errors().empty());
 }
@@ -264,7 +276,8 @@ TEST_F(WorldData, KingdomsHaveValidKingsMembersCitiesAndCounts) {
             EXPECT_EQ(x.owner[king.city], k) << "the king stays in a city of her own";
             int members = 0, fitAdults = 0;
             for (int g = 1; g <= 108; ++g)
-                if (x.g[g].kingdom == k) ++members, fitAdults += x.g[g].adult == 1 && x.g[g].hp >= 1;
+                if (x.g[g].kingdom == k)
+                    ++members, fitAdults += x.g[g].adult == 1 && x.g[g].hp >= 1;
             EXPECT_GE(members, 2) << "a king alone leaves the ending's partner draw endless";
             EXPECT_GE(fitAdults, 2);
         }
@@ -291,14 +304,16 @@ TEST_F(WorldData, EveryGeShaRecordIsInRange) {
             EXPECT_LE(g.fatigue, 99);
             EXPECT_GE(g.loyalty, 0);
             EXPECT_LE(g.loyalty, 100);
-            for (double a : g.ability) EXPECT_TRUE(a > 0.5 && a <= 100) << a;  // power 0 never ends a round
+            for (double a : g.ability)
+                EXPECT_TRUE(a > 0.5 && a <= 100) << a;  // power 0 never ends a round
             for (int s : g.skill) EXPECT_TRUE(s == 0 || s == 1);
             EXPECT_EQ(g.adult, g.age >= 14 ? 1 : 0);
             EXPECT_TRUE(g.met == 0 || g.met == 1);
             EXPECT_EQ(g.acted, 0);
             ASSERT_GE(g.kingdom, 0);
             ASSERT_LE(g.kingdom, 30);
-            if (g.kingdom == 0) EXPECT_EQ(g.idKind, 0);
+            if (g.kingdom == 0)
+                EXPECT_EQ(g.idKind, 0);
             else {
                 EXPECT_EQ(x.k[g.kingdom].alive, 1) << "member of a fallen kingdom";
                 EXPECT_TRUE(g.idKind == 1 || g.idKind == 2);
@@ -336,7 +351,8 @@ TEST_F(WorldData, EnoughFreeAdultsToFindInEveryEra) {
     for (int e = 1; e <= 4; ++e) {
         int free = 0;
         for (int g = 1; g <= 108; ++g)
-            free += eras_[e].g[g].kingdom == 0 && eras_[e].g[g].adult == 1 && eras_[e].g[g].met == 0;
+            free +=
+                eras_[e].g[g].kingdom == 0 && eras_[e].g[g].adult == 1 && eras_[e].g[g].met == 0;
         EXPECT_GE(free, 20) << "era " << e;
         EXPECT_LE(free, 40) << "era " << e;
     }
@@ -345,13 +361,17 @@ TEST_F(WorldData, EnoughFreeAdultsToFindInEveryEra) {
 TEST_F(WorldData, AgesFollowTheYearsBetweenTheEras) {
     const int after[5] = {0, 0, 5, 7, 12};
     for (int g = 1; g <= 108; ++g)
-        for (int e = 2; e <= 4; ++e) EXPECT_EQ(eras_[e].g[g].age, eras_[1].g[g].age + after[e]) << "GeSha " << g;
+        for (int e = 2; e <= 4; ++e)
+            EXPECT_EQ(eras_[e].g[g].age, eras_[1].g[g].age + after[e]) << "GeSha " << g;
 }
 
 // The new game's special loyalties: each kingdom named is alive in its era, and each GeSha named
 // is someone the loyalty can matter for: a king of another living kingdom or a free GeSha.
 TEST_F(WorldData, SpecialLoyaltiesNameLivingKingdomsAndReachableGeSha) {
-    struct Entry { int era, kingdom; std::vector<int> gesha; };
+    struct Entry {
+        int era, kingdom;
+        std::vector<int> gesha;
+    };
     // clang-format off
     const Entry table[] = {
         {2, 5, {98}}, {2, 27, {6}}, {2, 9, {85}}, {2, 24, {17}}, {2, 23, {10, 63, 100}}, {2, 6, {76}},
@@ -367,7 +387,8 @@ TEST_F(WorldData, SpecialLoyaltiesNameLivingKingdomsAndReachableGeSha) {
             const GeSha& s = x.g[g];
             bool otherKing = s.idKind == 1 && s.kingdom != t.kingdom;
             bool free = s.kingdom == 0;
-            EXPECT_TRUE(otherKing || free) << "era " << t.era << " kingdom " << t.kingdom << " GeSha " << g;
+            EXPECT_TRUE(otherKing || free)
+                << "era " << t.era << " kingdom " << t.kingdom << " GeSha " << g;
         }
     }
 }
@@ -377,8 +398,10 @@ TEST_F(WorldData, TheFourErasDifferAndStartAtTheirDates) {
         for (int b = a + 1; b <= 4; ++b) {
             int differentOwners = 0, differentKingdoms = 0, differentAlive = 0;
             for (int c = 1; c <= 64; ++c) differentOwners += eras_[a].owner[c] != eras_[b].owner[c];
-            for (int g = 1; g <= 108; ++g) differentKingdoms += eras_[a].g[g].kingdom != eras_[b].g[g].kingdom;
-            for (int k = 1; k <= 30; ++k) differentAlive += eras_[a].k[k].alive != eras_[b].k[k].alive;
+            for (int g = 1; g <= 108; ++g)
+                differentKingdoms += eras_[a].g[g].kingdom != eras_[b].g[g].kingdom;
+            for (int k = 1; k <= 30; ++k)
+                differentAlive += eras_[a].k[k].alive != eras_[b].k[k].alive;
             EXPECT_GE(differentOwners, 5) << a << " vs " << b;
             EXPECT_GE(differentKingdoms, 5) << a << " vs " << b;
             EXPECT_GE(differentAlive, 1) << a << " vs " << b;
@@ -392,7 +415,8 @@ TEST_F(WorldData, TheFourErasDifferAndStartAtTheirDates) {
         EXPECT_EQ(G.Month, kStartMonth[e]);
         for (int k = 1; k <= 30; ++k)
             if (G.Kingdom[k].Alive == 1) {
-                EXPECT_EQ(G.Kingdom[k].CityCount, std::count(eras_[e].owner.begin() + 1, eras_[e].owner.end(), k));
+                EXPECT_EQ(G.Kingdom[k].CityCount,
+                          std::count(eras_[e].owner.begin() + 1, eras_[e].owner.end(), k));
             }
         EXPECT_GT(G.PicFace[100], 0) << "era " << e;
     }
@@ -421,8 +445,8 @@ TEST_F(WorldData, NamePicturesKeepTheirTextNarrow) {
     for (int e = 1; e <= 4; ++e)
         for (int c = 1; c <= 3; ++c)
             for (int g = 1; g <= 110; ++g) {
-                std::string name = "Pics\\Chars\\GS-names\\time " + std::to_string(e) + "\\color " + std::to_string(c) +
-                                   "\\GS " + std::to_string(g) + ".png";
+                std::string name = "Pics\\Chars\\GS-names\\time " + std::to_string(e) + "\\color " +
+                                   std::to_string(c) + "\\GS " + std::to_string(g) + ".png";
                 int32_t pic = rt_load_image(name);
                 ASSERT_GT(pic, 0) << name;
                 rt_fill_rect(0, 0, 130, 20, 0xFFFF00FF);
@@ -459,11 +483,16 @@ TEST_F(WorldData, PortraitsFlagsAndMarksAreDistinct) {
     };
     std::vector<std::vector<uint32_t>> faces, flags, marks;
     for (int g = 1; g <= 110; ++g)
-        if (g != 100) faces.push_back(pixels("Pics\\Faces\\Face " + std::to_string(g), 64, 80, 0xFF000000));
-    for (int e = 1; e <= 4; ++e) faces.push_back(pixels("Pics\\Faces\\Face 100 " + std::to_string(e), 64, 80, 0xFF000000));
-    for (int k = 1; k <= 30; ++k) flags.push_back(pixels("Pics\\Flags\\Flag " + std::to_string(k) + ".png", 29, 16, 0xFF000000));
+        if (g != 100)
+            faces.push_back(pixels("Pics\\Faces\\Face " + std::to_string(g), 64, 80, 0xFF000000));
+    for (int e = 1; e <= 4; ++e)
+        faces.push_back(pixels("Pics\\Faces\\Face 100 " + std::to_string(e), 64, 80, 0xFF000000));
+    for (int k = 1; k <= 30; ++k)
+        flags.push_back(
+            pixels("Pics\\Flags\\Flag " + std::to_string(k) + ".png", 29, 16, 0xFF000000));
     for (int m = 1; m <= 5; ++m) {
-        marks.push_back(pixels("Pics\\CitySelect\\S " + std::to_string(m) + ".png", 35, 22, 0xFFFF00FF));
+        marks.push_back(
+            pixels("Pics\\CitySelect\\S " + std::to_string(m) + ".png", 35, 22, 0xFFFF00FF));
         EXPECT_EQ(marks.back()[11 * 35 + 17], 0xFFFF00FFu) << "mark " << m << " hides its town";
     }
     EXPECT_EQ(faces.size(), 113u);
@@ -475,12 +504,14 @@ TEST_F(WorldData, PortraitsFlagsAndMarksAreDistinct) {
 
 // Every count of crowns in an era's title and story is the number of kingdoms alive at its start.
 TEST_F(WorldData, EraTitlesAndStoriesCountTheLivingKingdoms) {
-    const std::vector<std::string> words = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight",
-                                            "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
-                                            "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    const std::vector<std::string> words = {
+        "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
     // The number a word names, -1 for any other word ("The Last Crowns").
     auto number = [&](std::string w) {
-        std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(w.begin(), w.end(), w.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         auto at = [&](const std::string& x) {
             auto it = std::find(words.begin(), words.end(), x);
             return it == words.end() ? -1 : int(it - words.begin());
@@ -494,7 +525,8 @@ TEST_F(WorldData, EraTitlesAndStoriesCountTheLivingKingdoms) {
     for (std::string line; std::getline(eras, line);) text += line + "\n";
     std::vector<std::string> texts(5, "");
     for (int e = 1; e <= 4; ++e) {
-        std::ifstream story(std::string(TOL_SOURCE_DIR) + "/content/tables/world/story_" + std::to_string(e) + ".txt");
+        std::ifstream story(std::string(TOL_SOURCE_DIR) + "/content/tables/world/story_" +
+                            std::to_string(e) + ".txt");
         texts[size_t(e)] = std::string((std::istreambuf_iterator<char>(story)), {});
         const std::regex row("(^|\n)" + std::to_string(e) + "\t[^\t]*\t[^\t]*\t([^\t]*)\t");
         std::smatch m;
@@ -506,7 +538,8 @@ TEST_F(WorldData, EraTitlesAndStoriesCountTheLivingKingdoms) {
         int alive = 0;
         for (int k = 1; k <= 30; ++k) alive += eras_[e].k[k].alive;
         int counts = 0;
-        for (std::sregex_iterator it(texts[size_t(e)].begin(), texts[size_t(e)].end(), count), end; it != end; ++it) {
+        for (std::sregex_iterator it(texts[size_t(e)].begin(), texts[size_t(e)].end(), count), end;
+             it != end; ++it) {
             const int n = number((*it)[1]);
             if (n < 0) continue;
             ++counts;
@@ -524,13 +557,16 @@ TEST_F(WorldData, TheClosingTuneLastsThreeToFourMinutes) {
     size_t i = 0;
     if (b.size() > 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3')
         i = 10 + ((size_t(b[6]) << 21) | (size_t(b[7]) << 14) | (size_t(b[8]) << 7) | b[9]);
-    static const int kBitrates[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kBitrates[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                      112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRates[4] = {44100, 48000, 32000, 0};
     double seconds = 0;
     int frames = 0;
     while (i + 4 <= b.size()) {
-        ASSERT_TRUE(b[i] == 0xFF && (b[i + 1] & 0xFE) == 0xFA) << "no MPEG-1 layer III frame at " << i;
-        int bitrate = kBitrates[b[i + 2] >> 4], rate = kRates[(b[i + 2] >> 2) & 3], pad = (b[i + 2] >> 1) & 1;
+        ASSERT_TRUE(b[i] == 0xFF && (b[i + 1] & 0xFE) == 0xFA)
+            << "no MPEG-1 layer III frame at " << i;
+        int bitrate = kBitrates[b[i + 2] >> 4], rate = kRates[(b[i + 2] >> 2) & 3],
+            pad = (b[i + 2] >> 1) & 1;
         ASSERT_GT(bitrate, 0);
         ASSERT_GT(rate, 0);
         i += size_t(144 * bitrate * 1000 / rate + pad);

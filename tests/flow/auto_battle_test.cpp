@@ -49,7 +49,8 @@ TEST(AutoBattle, ScoreBandEdges) {
     struct Case {
         int roll, score, rounds;
     };
-    const Case cases[] = {{24, 15, 1}, {25, 10, 1}, {39, 10, 1}, {40, 5, 1}, {50, 5, 1}, {51, 15, 2}};
+    const Case cases[] = {{24, 15, 1}, {25, 10, 1}, {39, 10, 1},
+                          {40, 5, 1},  {50, 5, 1},  {51, 15, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "roll " << c.roll);
         BattleWorld();
@@ -76,7 +77,7 @@ struct BattleCase {
     std::vector<int> atkTeam, defTeam;  // slots 1 to 3
     bool defenderHasAnotherCity;
     Boxes boxes;
-    int owner;  // of the target afterwards
+    int owner;                // of the target afterwards
     bool nobodyHurt = false;  // no round changed anyone's health
 };
 
@@ -114,9 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BattleCase{"StrongAttackerTakesTheCity", 100, 0.4, {2, 5, 6}, {3, 7, 8}, true, {1045}, 2},
         BattleCase{"StrongDefenderRepels", 0.4, 100, {2, 5, 6}, {3, 7, 8}, true, {1074}, 3},
-        BattleCase{"LastCityTakenKingdomFalls", 100, 0.4, {2, 5, 6}, {3, 7, 8}, false, {1045, 1075}, 2},
+        BattleCase{
+            "LastCityTakenKingdomFalls", 100, 0.4, {2, 5, 6}, {3, 7, 8}, false, {1045, 1075}, 2},
         BattleCase{"EmptySlotsDrawnPast", 100, 0.4, {0, 5, 0}, {0, 0, 8}, true, {1045}, 2},
-        BattleCase{"NoDefendersCityFalls", 50, 50, {2, 5, 6}, {0, 0, 0}, false, {1045, 1075}, 2, true},
+        BattleCase{
+            "NoDefendersCityFalls", 50, 50, {2, 5, 6}, {0, 0, 0}, false, {1045, 1075}, 2, true},
         BattleCase{"NoAttackersRepelled", 50, 50, {0, 0, 0}, {3, 7, 8}, false, {1074}, 3, true},
         BattleCase{"NobodyAtAllNothingTaken", 50, 50, {0, 0, 0}, {0, 0, 0}, false, {1074}, 3, true},
         // 0.5 rounds to 0 (ties to even): every round is 1 against 1 until the attack is given up.
@@ -138,7 +141,8 @@ TEST(AutoBattle, KnockedOutMembersRevivedWinnerKeepsHerLoss) {
     const bool taken = boxes[0] == 1045;
     EXPECT_EQ(G.GeSha[8].Hp, 20);
     // The beaten side is all at 20; the winners have fought and lost some health.
-    for (int g : taken ? std::vector<int>{3, 7} : std::vector<int>{2, 5, 6}) EXPECT_EQ(G.GeSha[g].Hp, 20);
+    for (int g : taken ? std::vector<int>{3, 7} : std::vector<int>{2, 5, 6})
+        EXPECT_EQ(G.GeSha[g].Hp, 20);
     EXPECT_EQ(taken ? G.DefAlive : G.AtkAlive, 0);
     EXPECT_LE(G.GeSha[2].Fatigue, 100);
     cputest::ExpectCleanRun();

@@ -62,8 +62,9 @@ TEST(EndOfTurn, SeasonFollowsTheMonth) {
     struct Case {
         int monthBefore, seasonBefore, seasonAfter;
     };
-    for (const Case& c : {Case{12, 4, 1}, Case{1, 3, 3}, Case{2, 1, 1}, Case{3, 1, 2}, Case{4, 1, 1},
-                          Case{6, 2, 3}, Case{8, 2, 2}, Case{9, 3, 4}, Case{11, 2, 2}}) {
+    for (const Case& c :
+         {Case{12, 4, 1}, Case{1, 3, 3}, Case{2, 1, 1}, Case{3, 1, 2}, Case{4, 1, 1}, Case{6, 2, 3},
+          Case{8, 2, 2}, Case{9, 3, 4}, Case{11, 2, 2}}) {
         flowtest::FreshRun();
         flowtest::SmallWorld();
         G.TurnKingdom = 30;

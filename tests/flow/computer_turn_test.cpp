@@ -16,8 +16,7 @@ using Boxes = std::vector<int>;
 void SkipWork(Draws& d, int k) {
     for (int g = 1; g <= kGeSha; ++g) {
         if (G.GeSha[g].Kingdom != k) continue;
-        while (G.City[d.Int(1, 64)].Owner != k) {
-        }
+        while (G.City[d.Int(1, 64)].Owner != k) {}
         d.U();
         d.U();
         d.U();
@@ -123,12 +122,13 @@ TEST_P(Meeting, VisitingKingsLoyaltyMovesWithinItsBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Meeting,
-    testing::Values(MeetingCase{"YesCappedAt100", 97, true, 8, 100, {1040, 57, 7, 8, 1005, 1006}, 3},
-                    MeetingCase{"YesAt100ChangesNothing", 100, true, 9, 100, {1040, 57, 7, 8, 1005}, 0},
-                    MeetingCase{"YesFullGain", 50, true, 10, 60, {1040, 57, 7, 8, 1005, 1006}, 10},
-                    MeetingCase{"NoCappedAt0", 4, false, 6, 0, {1040, 57, 1007, 1008}, 4},
-                    MeetingCase{"NoAt0ChangesNothing", 0, false, 2, 0, {1040, 57, 1007}, 0},
-                    MeetingCase{"NoFullLoss", 30, false, 2, 28, {1040, 57, 1007, 1008}, 2}),
+    testing::Values(
+        MeetingCase{"YesCappedAt100", 97, true, 8, 100, {1040, 57, 7, 8, 1005, 1006}, 3},
+        MeetingCase{"YesAt100ChangesNothing", 100, true, 9, 100, {1040, 57, 7, 8, 1005}, 0},
+        MeetingCase{"YesFullGain", 50, true, 10, 60, {1040, 57, 7, 8, 1005, 1006}, 10},
+        MeetingCase{"NoCappedAt0", 4, false, 6, 0, {1040, 57, 1007, 1008}, 4},
+        MeetingCase{"NoAt0ChangesNothing", 0, false, 2, 0, {1040, 57, 1007}, 0},
+        MeetingCase{"NoFullLoss", 30, false, 2, 28, {1040, 57, 1007, 1008}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AllianceCase {
@@ -151,8 +151,7 @@ TEST_P(Alliance, OfferToTheOneFreeKingdom) {
     cputest::SeedWhere([&](Draws& d) {
         SkipWork(d, 2);
         if (d.Int(1, 100) <= 5 || d.Int(1, 100) > 5) return false;
-        while (d.Int(1, 30) != c.partner) {
-        }
+        while (d.Int(1, 30) != c.partner) {}
         if (c.partner != 1 && (d.Int(1, 100) <= 50) != c.yes) return false;
         return d.Int(1, 100) > 33;
     });
@@ -194,7 +193,8 @@ TEST(ComputerTurn, NoAllianceWhenEveryOtherLivingKingdomHasAnAlly) {
     // The alliance roll allows an offer; the recruit roll after it must follow at once.
     cputest::SeedWhere([](Draws& d) {
         SkipWork(d, 2);
-        return d.Int(1, 100) > 5 && d.Int(1, 100) <= 5 && d.Int(1, 100) <= 20 && d.Int(1, 100) <= 30;
+        return d.Int(1, 100) > 5 && d.Int(1, 100) <= 5 && d.Int(1, 100) <= 20 &&
+               d.Int(1, 100) <= 30;
     });
     ComputerTurnPlayer player;
     ASSERT_TRUE(cputest::RunComputerTurn(player));
@@ -249,8 +249,8 @@ TEST(ComputerTurn, StudyOnlyWhileTheTreasuryIsAbove3000) {
     // The king (fatigue 0) gets no roll; GeSha 5 fails hers, GeSha 6 studies off more than
     // she has; the treasury is then at 3000 and GeSha 7 gets no roll.
     cputest::SeedWhere([](Draws& d) {
-        return d.Int(1, 100) > 5 && d.Int(1, 100) >= 0 && d.Int(1, 100) >= 0 && d.Int(1, 100) > 50 &&
-               d.Int(1, 100) <= 50 && d.Int(1, 10) >= 4;
+        return d.Int(1, 100) > 5 && d.Int(1, 100) >= 0 && d.Int(1, 100) >= 0 &&
+               d.Int(1, 100) > 50 && d.Int(1, 100) <= 50 && d.Int(1, 10) >= 4;
     });
     ComputerTurnPlayer player;
     ASSERT_TRUE(cputest::RunComputerTurn(player));
@@ -360,7 +360,8 @@ TEST(ComputerAttack, OtherComputerKingdomFightsTheAutomaticBattle) {
     AttackWorld();
     cputest::Ally(2, 4);
     cputest::Ally(1, 3);  // the player's ally falls
-    for (int g : {2, 7}) G.GeSha[g].Ability[1] = G.GeSha[g].Ability[2] = G.GeSha[g].Ability[3] = 100;
+    for (int g : {2, 7})
+        G.GeSha[g].Ability[1] = G.GeSha[g].Ability[2] = G.GeSha[g].Ability[3] = 100;
     for (int a = 1; a <= 3; ++a) G.GeSha[3].Ability[a] = 0.4;
     cputest::Link(2, 3);
     SeedAttack();

@@ -83,7 +83,8 @@ bool RunComputerTurn(testsupport::ComputerTurnPlayer& player) {
 }
 
 void ExpectCleanRun() {
-    for (const auto& e : script::errors()) ADD_FAILURE() << "error " << e.number << " " << e.message << " at " << e.line;
+    for (const auto& e : script::errors())
+        ADD_FAILURE() << "error " << e.number << " " << e.message << " at " << e.line;
     for (const auto& b : testsupport::BrokenInvariants()) ADD_FAILURE() << b;
 }
 

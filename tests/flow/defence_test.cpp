@@ -135,8 +135,8 @@ TEST(Defence, PicksBeyondThreeRefusedTakeBackClosesUp) {
     ComputerTurnPlayer player(o);
     // OK with nobody picked, rows 1 to 4 (the fourth refused with message 77), then row 1 taken
     // back; each press is held for one frame.
-    std::vector<std::pair<int, int>> presses = {{734, 182}, {300, 247}, {300, 266}, {300, 285},
-                                                {300, 304}, {300, 247}};
+    std::vector<std::pair<int, int>> presses = {{734, 182}, {300, 247}, {300, 266},
+                                                {300, 285}, {300, 304}, {300, 247}};
     size_t next = 0;
     bool down = false;
     const auto custom = [&]() {

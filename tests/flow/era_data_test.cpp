@@ -83,11 +83,13 @@ TEST(EraData, EveryEraLoadsWithItsCountsDateAndPictures) {
         // A second game of the same era starts again from the file's bases, and reuses the
         // pictures already loaded instead of piling up copies of them.
         std::vector<std::pair<int, int>> counts;
-        for (int k = 1; k <= 30; ++k) counts.emplace_back(G.Kingdom[k].CityCount, G.Kingdom[k].GeShaCount);
+        for (int k = 1; k <= 30; ++k)
+            counts.emplace_back(G.Kingdom[k].CityCount, G.Kingdom[k].GeShaCount);
         const Pic name = G.PicGsName[3][110], face = G.PicFace[100];
         LoadEraData();
         for (int k = 1; k <= 30; ++k)
-            EXPECT_EQ(std::make_pair(int{G.Kingdom[k].CityCount}, int{G.Kingdom[k].GeShaCount}), counts[k - 1]);
+            EXPECT_EQ(std::make_pair(int{G.Kingdom[k].CityCount}, int{G.Kingdom[k].GeShaCount}),
+                      counts[k - 1]);
         EXPECT_EQ(G.PicGsName[3][110], name);
         EXPECT_EQ(G.PicFace[100], face);
     }

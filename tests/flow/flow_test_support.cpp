@@ -1,13 +1,12 @@
 #include "flow/flow_test_support.h"
 
-#include "support/small_world.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "support/small_world.h"
 #include "support/solid_picture.h"
 
 namespace flowtest {
@@ -24,8 +23,7 @@ void SmallWorld() {
 void RunUntilDone() {
     try {
         RunSteps();
-    } catch (const RunDone&) {
-    }
+    } catch (const RunDone&) {}
 }
 
 }  // namespace flowtest

@@ -81,7 +81,8 @@ private:
         lastMonth_ = month;
         if (months > kMonthCap) throw RunDone{};
         for (const auto& b : testsupport::BrokenInvariants())
-            broken.push_back(std::to_string(static_cast<int>(G.Year)) + "/" + std::to_string(G.Month) + " " + b);
+            broken.push_back(std::to_string(static_cast<int>(G.Year)) + "/" +
+                             std::to_string(G.Month) + " " + b);
     }
 
     // The first showing of each screen worth looking at.
@@ -97,9 +98,13 @@ private:
         once(none && last == 38 && CurrentStep == Step::ComputerTurn, "alliance-question");
         once(G.DialogId == 58, "defence-dialog");
         once(none && last == 58 && G.PickCount == 1, "defence-window");
-        once(none && last >= 44 && last <= 46 && CurrentStep == Step::ComputerTurn, "defence-fighter-list");
-        once(none && last >= 47 && last <= 55 && CurrentStep == Step::ComputerTurn, "defence-action-bar");
-        once(G.MsgBoxId == 75 && CurrentStep == Step::ComputerTurn && G.DefKingdom == G.PlayerKingdom, "lost-fall");
+        once(none && last >= 44 && last <= 46 && CurrentStep == Step::ComputerTurn,
+             "defence-fighter-list");
+        once(none && last >= 47 && last <= 55 && CurrentStep == Step::ComputerTurn,
+             "defence-action-bar");
+        once(G.MsgBoxId == 75 && CurrentStep == Step::ComputerTurn &&
+                 G.DefKingdom == G.PlayerKingdom,
+             "lost-fall");
         once(G.MsgBoxId == 81, "lost-game-over");
         once(CurrentStep == Step::GameOver && none && ++fadeFrames_ == 20, "lost-fade");
     }
@@ -132,8 +137,7 @@ TEST(LostGame, PlayerWhoOnlyEndsTurnsIsConqueredAndReturnsToTheStartMenu) {
     NextStep = Step::NewGame;
     try {
         RunSteps();
-    } catch (const RunDone&) {
-    }
+    } catch (const RunDone&) {}
 
     EXPECT_EQ(CurrentStep, Step::StartMenuLoop);
     EXPECT_GE(cpu.Defences(), 1);

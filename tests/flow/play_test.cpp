@@ -47,7 +47,8 @@ private:
         queue_.push_back([x, y] { script::mouse(x, y, false); });
     }
     void Shot(const std::string& name) {
-        if (!shots_.empty()) queue_.push_back([this, name] { script::save_png(shots_ + "/" + name + ".png"); });
+        if (!shots_.empty())
+            queue_.push_back([this, name] { script::save_png(shots_ + "/" + name + ".png"); });
     }
     void Wait(int frames) {
         for (int i = 0; i < frames; ++i) queue_.push_back([] {});
@@ -60,7 +61,8 @@ private:
     }
 
     int MonthsPlayed() {
-        return (static_cast<int>(G.Year) - Current().startYear) * 12 + G.Month - Current().startMonth;
+        return (static_cast<int>(G.Year) - Current().startYear) * 12 + G.Month -
+               Current().startMonth;
     }
 
     void Decide() {
@@ -94,7 +96,8 @@ private:
                 return;
             }
             case Step::KingdomChoice:
-                if (phase_ == Phase::Kingdom) ChooseKingdom();
+                if (phase_ == Phase::Kingdom)
+                    ChooseKingdom();
                 else if (phase_ == Phase::Confirm) {
                     phase_ = Phase::Play;
                     Press(372, 324);
@@ -102,8 +105,10 @@ private:
                 return;
             case Step::PlayerLoop:
                 if (G.TurnKingdom != G.PlayerKingdom) return;
-                if (phase_ == Phase::Play) PlayTurn();
-                else if (phase_ == Phase::Leave) Press(220, 157);  // Sys
+                if (phase_ == Phase::Play)
+                    PlayTurn();
+                else if (phase_ == Phase::Leave)
+                    Press(220, 157);  // Sys
                 return;
             case Step::SystemMenu:
                 if (phase_ != Phase::Leave) return;
@@ -123,8 +128,7 @@ private:
             case Step::QuitConfirm:
                 if (phase_ == Phase::Done) Press(372, 324);
                 return;
-            default:
-                return;
+            default: return;
         }
     }
 
@@ -190,7 +194,8 @@ TEST(Play, FourErasTwoYearsEach) {
     script::on_frame([&](long) { player.Frame(); });
     EXPECT_THROW(RunGame(), script::ProgramEnded);
 
-    for (const auto& e : script::errors()) ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
+    for (const auto& e : script::errors())
+        ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
     std::set<int> kingdoms;
     for (const Game& g : games) {
         SCOPED_TRACE("era " + std::to_string(g.era));

@@ -44,10 +44,9 @@ TEST(EraChoice, ButtonEdges) {
     struct Case {
         int x, y, era;  // 0: outside every button
     } cases[] = {
-        {33, 89, 1},   {218, 137, 1}, {32, 100, 0},  {219, 100, 0}, {100, 88, 0},
-        {100, 138, 0}, {100, 164, 0}, {33, 165, 2},  {218, 213, 2}, {100, 214, 0},
-        {100, 238, 0}, {100, 239, 3}, {100, 287, 3}, {100, 288, 0}, {100, 313, 0},
-        {100, 314, 4}, {218, 362, 4}, {100, 363, 0},
+        {33, 89, 1},   {218, 137, 1}, {32, 100, 0},  {219, 100, 0}, {100, 88, 0},  {100, 138, 0},
+        {100, 164, 0}, {33, 165, 2},  {218, 213, 2}, {100, 214, 0}, {100, 238, 0}, {100, 239, 3},
+        {100, 287, 3}, {100, 288, 0}, {100, 313, 0}, {100, 314, 4}, {218, 362, 4}, {100, 363, 0},
     };
     for (const Case& c : cases) {
         flowtest::FreshRun();
@@ -143,10 +142,11 @@ TEST(StartMenu, PressTargets) {
         int x, y;
         Step expected;
     };
-    for (const Case& c : {Case{400, 299, Step::EraChoice}, Case{340, 279, Step::EraChoice},
-                          Case{458, 300, Step::LoadWindowStart}, Case{400, 320, Step::LoadWindowStart},
-                          Case{339, 290, Step::None}, Case{459, 290, Step::None},
-                          Case{400, 278, Step::None}, Case{400, 321, Step::None}}) {
+    for (const Case& c :
+         {Case{400, 299, Step::EraChoice}, Case{340, 279, Step::EraChoice},
+          Case{458, 300, Step::LoadWindowStart}, Case{400, 320, Step::LoadWindowStart},
+          Case{339, 290, Step::None}, Case{459, 290, Step::None}, Case{400, 278, Step::None},
+          Case{400, 321, Step::None}}) {
         flowtest::FreshRun();
         int frame = 0;
         script::on_frame([&](long) {
@@ -197,9 +197,9 @@ TEST(EraChoice, HoverPressAndBack) {
         ++frame;
         eras.push_back(G.Era);
         switch (frame) {
-            case 2: script::mouse(100, 250); break;           // era 3
-            case 4: script::mouse(100, 300); break;           // between buttons
-            case 6: script::mouse(500, 500, true); break;     // a press on nothing
+            case 2: script::mouse(100, 250); break;               // era 3
+            case 4: script::mouse(100, 300); break;               // between buttons
+            case 6: script::mouse(500, 500, true); break;         // a press on nothing
             case 8: script::mouse(219, 100, false, true); break;  // right button: back
         }
     });
@@ -242,12 +242,13 @@ TEST(KingdomChoice, ScrollRefuseAndBack) {
             if (frame % 2 == 0) firsts.push_back(G.ListFirst);
         }
         if (frame == 20) script::mouse(300, 89 + 19 * 9, true);  // the last row shown
-        if (frame == 22) script::mouse(420, 324, true);           // no
+        if (frame == 22) script::mouse(420, 324, true);          // no
         if (frame == 23) script::mouse(420, 324, false);
         if (frame == 26) script::mouse(630, 40, true);  // Back
     });
     KingdomChoiceStep();
-    EXPECT_EQ(firsts, (std::vector<int>{1, 2, 3, 4, 5, 6, 6, 6}));  // before each press takes effect
+    EXPECT_EQ(firsts,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 6, 6}));  // before each press takes effect
     EXPECT_GT(confirmed, 0);
     EXPECT_EQ(G.PlayerKingdom, 0);
     EXPECT_EQ(G.ListFirst, 6);
@@ -384,7 +385,8 @@ TEST(PlayerFrame, EndOfTurnQuestionAnswers) {
         Step expected;
         double minPause, maxPause;
     };
-    for (const Case& c : {Case{420, Step::PlayerLoop, 0.1, 0.2}, Case{372, Step::EndOfTurn, 0, 0}}) {
+    for (const Case& c :
+         {Case{420, Step::PlayerLoop, 0.1, 0.2}, Case{372, Step::EndOfTurn, 0, 0}}) {
         flowtest::FreshRun();
         flowtest::SmallWorld();
         TurnFrame();

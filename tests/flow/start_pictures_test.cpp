@@ -134,8 +134,9 @@ TEST_F(StartPictures, KingdomChoiceArrows) {
         int count, first;
         bool up, down;
     };
-    for (const Case& c : {Case{7, 1, false, false}, Case{10, 1, false, false}, Case{12, 1, false, true},
-                          Case{12, 2, true, true}, Case{12, 3, true, false}}) {
+    for (const Case& c :
+         {Case{7, 1, false, false}, Case{10, 1, false, false}, Case{12, 1, false, true},
+          Case{12, 2, true, true}, Case{12, 3, true, false}}) {
         SCOPED_TRACE(std::to_string(c.count) + " rows from " + std::to_string(c.first));
         ClearPage();
         KingdomList(c.count, c.first);
@@ -246,7 +247,9 @@ TEST_F(StartPictures, KingdomChoiceMarks) {
         G.MouseY = c.pointerRow == 0 ? 500 : 80 + 19 * (c.pointerRow - 1);
         DrawSelectTheKingWin();
         for (int city = 1; city <= 3; ++city) {
-            const uint32_t expected = c.marks[city - 1] == 0 ? none : c.marks[city - 1] == 1 ? once : twice;
+            const uint32_t expected = c.marks[city - 1] == 0   ? none
+                                      : c.marks[city - 1] == 1 ? once
+                                                               : twice;
             EXPECT_EQ(Drawn(100 * city, 400), expected) << "city " << city;
             EXPECT_EQ(Drawn(100 * city + 34, 421), expected) << "city " << city;
             EXPECT_EQ(Drawn(100 * city + 35, 421), none) << "city " << city;

@@ -157,7 +157,8 @@ TEST(Steps, AStepNamingNoNextStepFailsTheProgram) {
         RunSteps();
         ADD_FAILURE() << "the run went on";
     } catch (const script::ProgramFailed& e) {
-        EXPECT_NE(std::string(e.what()).find("the step None named no next step"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("the step None named no next step"), std::string::npos)
+            << e.what();
     }
     EXPECT_STREQ(StepName(Step::PlayerLoop), "PlayerLoop");
     EXPECT_STREQ(StepName(Step::LoadWindowStart), "LoadWindowStart");

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "support/invariants.h"
 #include "saves/saves_fixture.h"
+#include "support/invariants.h"
 #include "support/scripted_player.h"
 #include "support/shots.h"
 
@@ -34,11 +34,34 @@ constexpr int kRealSlot = 1, kDamagedSlot = 2, kFirstResave = 3, kLaterResave = 
 constexpr int kValues = 3147;
 
 // Value numbers of the file (from 1), as the save format lays them out.
-int KingdomValue(int k, int field) { return 11 + 8 * (k - 1) + field; }  // King 0 ... AllyUntilMonth 7
-int GeShaValue(int g, int field) { return 251 + 26 * (g - 1) + field; }  // Role 0 ... ActedThisTurn 25
+int KingdomValue(int k, int field) {
+    return 11 + 8 * (k - 1) + field;
+}  // King 0 ... AllyUntilMonth 7
+int GeShaValue(int g, int field) {
+    return 251 + 26 * (g - 1) + field;
+}  // Role 0 ... ActedThisTurn 25
 int OwnerValue(int c) { return 3058 + c; }
-enum KingdomField { kKing = 0, kCityCount = 1, kGeShaCount = 2, kMoney = 3, kAlive = 4, kAlly = 5, kUntilYear = 6, kUntilMonth = 7 };
-enum GeShaField { kKingdom = 2, kIdKind = 3, kCity = 4, kLoyalty = 5, kHp = 6, kFatigue = 7, kAbility1 = 8, kSkill1 = 11, kAge = 1 };
+enum KingdomField {
+    kKing = 0,
+    kCityCount = 1,
+    kGeShaCount = 2,
+    kMoney = 3,
+    kAlive = 4,
+    kAlly = 5,
+    kUntilYear = 6,
+    kUntilMonth = 7
+};
+enum GeShaField {
+    kKingdom = 2,
+    kIdKind = 3,
+    kCity = 4,
+    kLoyalty = 5,
+    kHp = 6,
+    kFatigue = 7,
+    kAbility1 = 8,
+    kSkill1 = 11,
+    kAge = 1
+};
 
 // One game folder for the whole program: the pictures are loaded once, and one real game is
 // played and saved before the first case.
@@ -70,13 +93,13 @@ World& TheWorld();
 // ---- one run: load a slot, play, save again ----------------------------------------------
 
 struct Outcome {
-    bool loaded = false;              // the load window took the row and faded into the game
-    bool ending = false;              // the game went on to the victory ending
-    bool startMenu = false;           // the load led back to the start menu
-    int months = 0, playerTurns = 0;  // counted after the load
-    std::vector<Stored> afterLoad;    // the stored state at the first turn after the load
-    std::vector<std::string> resaves; // the slots written after the load, in order
-    std::string failure;              // a stall or the program's end
+    bool loaded = false;               // the load window took the row and faded into the game
+    bool ending = false;               // the game went on to the victory ending
+    bool startMenu = false;            // the load led back to the start menu
+    int months = 0, playerTurns = 0;   // counted after the load
+    std::vector<Stored> afterLoad;     // the stored state at the first turn after the load
+    std::vector<std::string> resaves;  // the slots written after the load, in order
+    std::string failure;               // a stall or the program's end
 };
 
 class SlotRun {
@@ -86,7 +109,8 @@ public:
     Outcome LoadAndPlay(const std::string& slotBytes) {
         World& w = TheWorld();
         WriteBytes(w.game->slot(kDamagedSlot), slotBytes);
-        for (int k : {kFirstResave, kLaterResave}) WriteBytes(w.game->slot(k), "0\r\n0\r\n0\r\n0\r\n0\r\n");
+        for (int k : {kFirstResave, kLaterResave})
+            WriteBytes(w.game->slot(k), "0\r\n0\r\n0\r\n0\r\n0\r\n");
         script::install(w.game->root().string());
         script::set_frame_limit(20000);
         script::set_time_limit(1200);
@@ -225,8 +249,7 @@ std::string PlayAndSaveRealGame(World& w) {
     NextStep = Step::EraChoice;
     try {
         RunSteps();
-    } catch (const Done&) {
-    }
+    } catch (const Done&) {}
     script::on_frame(nullptr);
     w.player = G.PlayerKingdom;
     return ReadBytes(w.game->slot(kRealSlot));
@@ -259,36 +282,41 @@ SaveText RealText() { return SaveText{CrLfLines(TheWorld().realSave)}; }
 // while reading, or a line that is not the game's own text of the value read from it.
 std::string BrokenSave(const std::string& bytes) {
     const auto lines = CrLfLines(bytes);
-    if (lines.size() != static_cast<size_t>(kValues)) return std::to_string(lines.size()) + " lines";
-    if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") return "no line end after the last value";
+    if (lines.size() != static_cast<size_t>(kValues))
+        return std::to_string(lines.size()) + " lines";
+    if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n")
+        return "no line end after the last value";
     WriteBytes(TheWorld().game->slot(kCheckSlot), bytes);
     script::clear_errors();
     G.SaveSlot = kCheckSlot;
     ReadSaveFile();
     if (!script::errors().empty())
-        return "report " + std::to_string(script::errors()[0].number) + " at " + script::errors()[0].line;
+        return "report " + std::to_string(script::errors()[0].number) + " at " +
+               script::errors()[0].line;
     const auto values = StoredValues();
     for (size_t n = 0; n < values.size(); ++n)
-        if (values[n].text() != lines[n]) return "value " + std::to_string(n + 1) + " reads back as " + values[n].text() + ", file has " + lines[n];
+        if (values[n].text() != lines[n])
+            return "value " + std::to_string(n + 1) + " reads back as " + values[n].text() +
+                   ", file has " + lines[n];
     return "";
 }
 
 // ---- the cases -----------------------------------------------------------------------------
 
 enum class Expect {
-    Plays,          // loads, the player saves, plays a month and saves again
-    Empty,          // the head reads as an empty slot: the row does nothing
-    Ending,         // the loaded game is already won
-    NoPlayer,       // read, but it names no player's kingdom: back to the start menu
+    Plays,     // loads, the player saves, plays a month and saves again
+    Empty,     // the head reads as an empty slot: the row does nothing
+    Ending,    // the loaded game is already won
+    NoPlayer,  // read, but it names no player's kingdom: back to the start menu
 };
 
 struct Case {
     const char* name;
     std::function<std::string(SaveText&)> damage;
     Expect expect;
-    std::set<int> allowed;   // reports the damage may raise
-    int mustRaise = 0;       // one report it must raise, 0 none
-    bool sameAsReal = false; // the load gives exactly the real game
+    std::set<int> allowed;                  // reports the damage may raise
+    int mustRaise = 0;                      // one report it must raise, 0 none
+    bool sameAsReal = false;                // the load gives exactly the real game
     std::function<void()> after = nullptr;  // more checks on the state the run ends in
 };
 
@@ -512,8 +540,7 @@ const Case kCases[] = {
 
 class DamagedSave : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-    }
+    void SetUp() override {}
 };
 
 TEST_P(DamagedSave, LoadsPlaysAndSavesWhole) {
@@ -536,12 +563,8 @@ TEST_P(DamagedSave, LoadsPlaysAndSavesWhole) {
     }
 
     switch (c.expect) {
-        case Expect::Empty:
-            EXPECT_FALSE(out.loaded);
-            break;
-        case Expect::Ending:
-            EXPECT_TRUE(out.ending);
-            break;
+        case Expect::Empty: EXPECT_FALSE(out.loaded); break;
+        case Expect::Ending: EXPECT_TRUE(out.ending); break;
         case Expect::NoPlayer:
             EXPECT_TRUE(out.loaded);
             EXPECT_TRUE(out.startMenu);
@@ -564,7 +587,8 @@ TEST_P(DamagedSave, LoadsPlaysAndSavesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSave, ::testing::ValuesIn(kCases), [](const auto& info) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
 
@@ -577,7 +601,8 @@ TEST(RealSave, LoadsPlaysAndStaysWhole) {
     SlotRun run(3);
     const Outcome out = run.LoadAndPlay(w.realSave);
     ASSERT_EQ(out.failure, "");
-    for (const auto& e : script::errors()) ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
+    for (const auto& e : script::errors())
+        ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
     ASSERT_EQ(out.resaves.size(), 2u);
     EXPECT_EQ(out.resaves[0], w.realSave);
     EXPECT_TRUE(SameStored(out.afterLoad, w.realLoad));

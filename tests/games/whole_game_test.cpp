@@ -35,10 +35,11 @@ TEST_P(WholeGame, PlaysToItsEndOrTwentyYears) {
     EXPECT_LE(r.months, 240);
     // The player did play: commands, saves and loads were used on the way.
     EXPECT_GT(r.commands, 0);
-    std::cout << "era " << options.era << " seed " << options.seed << ": " << testsupport::EndName(r.end)
-              << " after " << r.months << " months (" << r.monthsPlayed << " played), " << r.frames << " frames, " << r.commands << " commands, "
-              << r.attacks << " attacks, " << r.battles << " battles, " << r.defences << " defences, " << r.saves
-              << " saves, " << r.loads << " loads\n";
+    std::cout << "era " << options.era << " seed " << options.seed << ": "
+              << testsupport::EndName(r.end) << " after " << r.months << " months ("
+              << r.monthsPlayed << " played), " << r.frames << " frames, " << r.commands
+              << " commands, " << r.attacks << " attacks, " << r.battles << " battles, "
+              << r.defences << " defences, " << r.saves << " saves, " << r.loads << " loads\n";
 }
 
 // The victory path: the player holds every city but one unowned neighbour, and his random
@@ -53,7 +54,8 @@ TEST(WholeGameEnding, TheLastCityTakenShowsTheEnding) {
         const int player = G.PlayerKingdom;
         const int home = G.GeSha[G.Kingdom[player].King].City;
         const int last = G.City[home].Neighbour[1];
-        for (int c = 1; c <= kCities; ++c) G.City[c].Owner = static_cast<Int>(c == last ? 0 : player);
+        for (int c = 1; c <= kCities; ++c)
+            G.City[c].Owner = static_cast<Int>(c == last ? 0 : player);
         for (int k = 1; k <= kKingdoms; ++k) G.Kingdom[k].CityCount = 0;
         G.Kingdom[player].CityCount = kCities - 1;
     };
@@ -64,7 +66,8 @@ TEST(WholeGameEnding, TheLastCityTakenShowsTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, WholeGame,
-                         ::testing::Values(EraGame{1, 11}, EraGame{2, 22}, EraGame{3, 33}, EraGame{4, 44}),
+                         ::testing::Values(EraGame{1, 11}, EraGame{2, 22}, EraGame{3, 33},
+                                           EraGame{4, 44}),
                          [](const auto& info) { return "Era" + std::to_string(info.param.era); });
 
 }  // namespace

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string RecordPath(int era) { return std::string(TOL_SOURCE_DIR) + "/tests/golden/era" + std::to_string(era) + ".txt"; }
+std::string RecordPath(int era) {
+    return std::string(TOL_SOURCE_DIR) + "/tests/golden/era" + std::to_string(era) + ".txt";
+}
 
 void CheckGolden(const testsupport::GoldenGame& game) {
     testsupport::PrivateGameFolder folder(TOL_BUILD_DIR);
@@ -23,8 +25,9 @@ void CheckGolden(const testsupport::GoldenGame& game) {
     testsupport::GoldenStats stats;
     const std::string actual = testsupport::RecordGoldenGame(folder.Root(), game, &report, &stats);
     for (const std::string& p : report.problems) ADD_FAILURE() << p;
-    std::cout << "era " << game.era << " seed " << game.seed << ": " << testsupport::EndName(report.end) << " after "
-              << report.months << " months; " << stats.Text() << "\n";
+    std::cout << "era " << game.era << " seed " << game.seed << ": "
+              << testsupport::EndName(report.end) << " after " << report.months << " months; "
+              << stats.Text() << "\n";
 
     const std::string path = RecordPath(game.era);
     const char* rewrite = std::getenv("TOL_GOLDEN_REWRITE");
@@ -41,7 +44,8 @@ void CheckGolden(const testsupport::GoldenGame& game) {
     if (diff.empty()) return;
     // The whole new record beside the build, for a full diff.
     std::filesystem::create_directories(std::string(TOL_BUILD_DIR) + "/golden");
-    const std::string actualPath = std::string(TOL_BUILD_DIR) + "/golden/era" + std::to_string(game.era) + ".txt";
+    const std::string actualPath =
+        std::string(TOL_BUILD_DIR) + "/golden/era" + std::to_string(game.era) + ".txt";
     std::ofstream(actualPath, std::ios::binary | std::ios::trunc) << actual;
     ADD_FAILURE() << path << ": " << diff << "the whole record of this run: " << actualPath;
 }

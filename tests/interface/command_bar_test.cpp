@@ -7,9 +7,9 @@ namespace {
 
 using fx::Drawn;
 
-constexpr uint32_t kUsable = 0xFF2060C0;     // state 1, opaque
-constexpr uint32_t kUnusable = 0x80000000;   // state 0, half-transparent black
-constexpr uint32_t kPointed = 0x80FFFF00;    // state 2, half-transparent yellow
+constexpr uint32_t kUsable = 0xFF2060C0;    // state 1, opaque
+constexpr uint32_t kUnusable = 0x80000000;  // state 0, half-transparent black
+constexpr uint32_t kPointed = 0x80FFFF00;   // state 2, half-transparent yellow
 
 // Straight-alpha blending of src over dst.
 uint32_t Over(uint32_t dst, uint32_t src) {
@@ -69,9 +69,12 @@ TEST_P(CommandBar, HoverAndLooks) {
     DrawCmdButtons();
     EXPECT_EQ(G.CmdHover, c.hover) << c.what;
     for (auto [button, look] : c.looks) {
-        const uint32_t want = look == kPlain ? kUsable : Over(kUsable, look == kGrey ? kUnusable : kPointed);
-        EXPECT_TRUE(Near(Drawn(ButtonX(button), ButtonY(button)), want)) << c.what << ", button " << button;
-        EXPECT_TRUE(Near(Drawn(ButtonX(button) + 91, ButtonY(button) + 41), want)) << c.what << ", button " << button;
+        const uint32_t want =
+            look == kPlain ? kUsable : Over(kUsable, look == kGrey ? kUnusable : kPointed);
+        EXPECT_TRUE(Near(Drawn(ButtonX(button), ButtonY(button)), want))
+            << c.what << ", button " << button;
+        EXPECT_TRUE(Near(Drawn(ButtonX(button) + 91, ButtonY(button) + 41), want))
+            << c.what << ", button " << button;
     }
     EXPECT_EQ(Drawn(ButtonX(1) + 92, ButtonY(1)), fx::kBG);  // the gap belongs to no button
 }
@@ -114,7 +117,8 @@ TEST_P(Menus, ItemUnderThePointer) {
     EXPECT_EQ(Drawn(msg ? 158 : 203, 147), msg ? fx::kMsgDown : fx::kSysDown);
     const int itemX = msg ? 161 : 206;
     for (int k = 1; k <= (msg ? 3 : 4); ++k) {
-        const uint32_t want = k == c.item ? (msg ? fx::kMsgItem : fx::kSysItem) : (msg ? fx::kMsgMenu : fx::kSysMenu);
+        const uint32_t want =
+            k == c.item ? (msg ? fx::kMsgItem : fx::kSysItem) : (msg ? fx::kMsgMenu : fx::kSysMenu);
         EXPECT_EQ(Drawn(itemX, 171 + 21 * (k - 1)), want) << "item " << k;
     }
 }

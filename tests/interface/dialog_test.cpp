@@ -78,7 +78,8 @@ TEST_F(Dialogs, EachKindDrawsItsPiecesOverItsScreen) {
         c.setup();
         ShowOnce(c.id);
         for (const Piece& p : c.pieces)
-            EXPECT_EQ(Shown(p.x, p.y), p.colour) << "dialog " << c.id << " at (" << p.x << "," << p.y << ")";
+            EXPECT_EQ(Shown(p.x, p.y), p.colour)
+                << "dialog " << c.id << " at (" << p.x << "," << p.y << ")";
     }
 }
 

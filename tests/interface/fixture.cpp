@@ -1,20 +1,23 @@
 #include "fixture.h"
 
-#include "support/small_world.h"
-
 #include <cstdlib>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "support/small_world.h"
 #include "support/solid_picture.h"
 
 namespace fx {
 
 uint32_t FlagColour(int k) { return 0xFF800000u | (uint32_t(k) << 8); }
 uint32_t FaceColour(int g) { return 0xFF008000u | uint32_t(g); }
-uint32_t GsNameColour(int set, int g) { return 0xFF000080u | (uint32_t(set) << 16) | (uint32_t(g) << 8); }
-uint32_t BelongToColour(int set, int k) { return 0xFF00C000u | (uint32_t(set) << 16) | uint32_t(k); }
+uint32_t GsNameColour(int set, int g) {
+    return 0xFF000080u | (uint32_t(set) << 16) | (uint32_t(g) << 8);
+}
+uint32_t BelongToColour(int set, int k) {
+    return 0xFF00C000u | (uint32_t(set) << 16) | uint32_t(k);
+}
 uint32_t CityNameColour(int set, int c) { return 0xFFC00000u | (uint32_t(set) << 8) | uint32_t(c); }
 uint32_t SkillNameColour(int s) { return 0xFF404000u | uint32_t(s); }
 uint32_t MarkColour(int entry) { return 0xFF500050u | (uint32_t(entry) << 8); }
@@ -67,7 +70,8 @@ void Screen::UseSolidPictures() {
 
 void Screen::UseSmallWorld() {
     testsupport::World w;
-    for (int c = 1; c <= 4; ++c) w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
+    for (int c = 1; c <= 4; ++c)
+        w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
     for (int k = 1; k <= 4; ++k) {
         w.Kingdom(k);
         w.GeSha(k, k, 1, k);
@@ -82,7 +86,8 @@ uint32_t Shown(int x, int y) { return script::shown_pixel(x, y); }
     const int w = 8 * int(text.size());
     std::vector<bool> lit(size_t(w) * 16);
     for (int dy = 0; dy < 16; ++dy)
-        for (int dx = 0; dx < w; ++dx) lit[size_t(dy) * w + dx] = Drawn(x + dx, y + dy) == 0xFFFFFFFFu;
+        for (int dx = 0; dx < w; ++dx)
+            lit[size_t(dy) * w + dx] = Drawn(x + dx, y + dy) == 0xFFFFFFFFu;
     // The same text on black shows which pixels it lights.
     rt_fill_rect(x, y, x + w - 1, y + 15, 0xFF000000u);
     rt_print_string(x, y, text);
@@ -92,8 +97,9 @@ uint32_t Shown(int x, int y) { return script::shown_pixel(x, y); }
             const bool expected = Drawn(x + dx, y + dy) == 0xFFFFFFFFu;
             glyphPixels += expected;
             if (expected != lit[size_t(dy) * w + dx])
-                return ::testing::AssertionFailure() << "\"" << text << "\" at (" << x << "," << y
-                                                     << ") differs at (" << x + dx << "," << y + dy << ")";
+                return ::testing::AssertionFailure()
+                       << "\"" << text << "\" at (" << x << "," << y << ") differs at (" << x + dx
+                       << "," << y + dy << ")";
         }
     }
     if (glyphPixels == 0) return ::testing::AssertionFailure() << "the font lights no pixel";

@@ -25,7 +25,7 @@ constexpr uint32_t kMsgUp = 0xFF60A0A0, kSysUp = 0xFFA060A0;
 constexpr uint32_t kMsgDown = 0xFF307070, kSysDown = 0xFF703070;
 constexpr uint32_t kMsgMenu = 0xFF101060, kSysMenu = 0xFF601010;
 constexpr uint32_t kMsgItem = 0xFF1010F0, kSysItem = 0xFFF01010;
-constexpr uint32_t kLabel = 0xFFE0E000;   // city labels
+constexpr uint32_t kLabel = 0xFFE0E000;  // city labels
 constexpr uint32_t kStartBG = 0xFF808080, kTitle = 0xFF4080C0;
 constexpr uint32_t kDialog = 0xFF000002;  // dialog panels and message boxes: near black
 constexpr uint32_t kQuestion = 0xFF000003;

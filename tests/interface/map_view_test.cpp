@@ -85,8 +85,9 @@ TEST_P(HoverEdges, BoxesIncludeTheirEdges) {
 
 // City 3 spans x 300-319, y 200-219.
 INSTANTIATE_TEST_SUITE_P(City3, HoverEdges,
-                         ::testing::Values(HoverCase{300, 200, 3}, HoverCase{319, 219, 3}, HoverCase{320, 219, 0},
-                                           HoverCase{319, 220, 0}, HoverCase{299, 200, 0}, HoverCase{300, 199, 0}));
+                         ::testing::Values(HoverCase{300, 200, 3}, HoverCase{319, 219, 3},
+                                           HoverCase{320, 219, 0}, HoverCase{319, 220, 0},
+                                           HoverCase{299, 200, 0}, HoverCase{300, 199, 0}));
 
 TEST_F(MapView, HoverLeavesTheKingsAndTheAllysMarks) {
     G.Kingdom[1].Ally = 2;

@@ -97,7 +97,8 @@ TEST_F(Messages, EachKindDrawsItsNamesAndNumbersOverItsScreen) {
         c.setup();
         ShowOnce(c.id);
         for (const Piece& p : c.pieces)
-            EXPECT_EQ(Shown(p.x, p.y), p.colour) << "message " << c.id << " at (" << p.x << "," << p.y << ")";
+            EXPECT_EQ(Shown(p.x, p.y), p.colour)
+                << "message " << c.id << " at (" << p.x << "," << p.y << ")";
         for (const Text& t : c.texts) EXPECT_TRUE(TextAt(t.x, t.y, t.text)) << "message " << c.id;
     }
 }
@@ -135,8 +136,10 @@ TEST_P(TurnNotices, CloseByThemselves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TurnNotices,
-                         ::testing::Values(TimeoutCase{40, 36000.0, 0.3}, TimeoutCase{41, 36000.0, 0.8},
-                                           TimeoutCase{40, 86399.8, 0.3}, TimeoutCase{41, 86399.5, 0.8}));
+                         ::testing::Values(TimeoutCase{40, 36000.0, 0.3},
+                                           TimeoutCase{41, 36000.0, 0.8},
+                                           TimeoutCase{40, 86399.8, 0.3},
+                                           TimeoutCase{41, 86399.5, 0.8}));
 
 TEST_F(Messages, ClickClosesEarlierAndOtherMessagesWaitForIt) {
     for (int id : {41, 1}) {

@@ -45,7 +45,7 @@ TEST_F(Panel, ComputersTurnShowsDashesAndNoButtons) {
     EXPECT_EQ(Drawn(100, 38), fx::FlagColour(3));
     EXPECT_EQ(Drawn(131, 38), fx::BelongToColour(1, 3));
     EXPECT_EQ(Drawn(99, 80), fx::GsNameColour(1, 3));
-    EXPECT_EQ(Drawn(65, 104), fx::kPanel);  // no city name
+    EXPECT_EQ(Drawn(65, 104), fx::kPanel);   // no city name
     EXPECT_EQ(Drawn(158, 147), fx::kPanel);  // no menu buttons
     EXPECT_EQ(Drawn(203, 147), fx::kPanel);
     // The dashes stand right of where the numbers would, and no number is printed under them.

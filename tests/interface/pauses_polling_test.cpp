@@ -34,11 +34,13 @@ TEST_P(Pauses, EndAtTheFirstReadingPastTheirLength) {
     EXPECT_DOUBLE_EQ(G.DelayStart, c.start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, Pauses,
-    ::testing::Values(PauseCase{Pause100ms, 0.1, 36000.0}, PauseCase{Pause150ms, 0.15, 36000.0},
-                      PauseCase{Pause1500ms, 1.5, 36000.0}, PauseCase{Pause100ms, 0.1, 86399.95},
-                      PauseCase{Pause150ms, 0.15, 86399.95}, PauseCase{Pause1500ms, 1.5, 86399.95}));
+INSTANTIATE_TEST_SUITE_P(Lengths, Pauses,
+                         ::testing::Values(PauseCase{Pause100ms, 0.1, 36000.0},
+                                           PauseCase{Pause150ms, 0.15, 36000.0},
+                                           PauseCase{Pause1500ms, 1.5, 36000.0},
+                                           PauseCase{Pause100ms, 0.1, 86399.95},
+                                           PauseCase{Pause150ms, 0.15, 86399.95},
+                                           PauseCase{Pause1500ms, 1.5, 86399.95}));
 
 TEST_F(Screen, PauseNeitherPollsNorShowsAndTwoPausesEachWaitTheirOwnTime) {
     script::mouse(50, 60, true);

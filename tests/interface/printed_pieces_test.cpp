@@ -20,12 +20,17 @@ struct Piece {
     std::string kind;  // name, kingdom, city, skill, num, face, plate
     int x, y;
     int w = 0;  // a name cut short: its source width
-    bool operator<(const Piece& o) const { return std::tie(kind, x, y, w) < std::tie(o.kind, o.x, o.y, o.w); }
-    bool operator==(const Piece& o) const { return std::tie(kind, x, y, w) == std::tie(o.kind, o.x, o.y, o.w); }
+    bool operator<(const Piece& o) const {
+        return std::tie(kind, x, y, w) < std::tie(o.kind, o.x, o.y, o.w);
+    }
+    bool operator==(const Piece& o) const {
+        return std::tie(kind, x, y, w) == std::tie(o.kind, o.x, o.y, o.w);
+    }
 };
 
 std::ostream& operator<<(std::ostream& os, const Piece& p) {
-    return os << p.kind << "@(" << p.x << "," << p.y << ")" << (p.w ? " w" + std::to_string(p.w) : "");
+    return os << p.kind << "@(" << p.x << "," << p.y << ")"
+              << (p.w ? " w" + std::to_string(p.w) : "");
 }
 
 struct Entry {
@@ -107,8 +112,11 @@ protected:
         auto box = std::find_if(calls.begin(), calls.end(),
                                 [&](const RtDrawCall& c) { return !c.printed && c.pic == hBox_; });
         if (box == calls.end()) return pieces;
-        const std::map<Pic, std::string> kinds = {
-            {hName_, "name"}, {hKingdom_, "kingdom"}, {hCity_, "city"}, {hSkill_, "skill"}, {hFace_, "face"}};
+        const std::map<Pic, std::string> kinds = {{hName_, "name"},
+                                                  {hKingdom_, "kingdom"},
+                                                  {hCity_, "city"},
+                                                  {hSkill_, "skill"},
+                                                  {hFace_, "face"}};
         for (auto c = box + 1; c != calls.end(); ++c) {
             if (c->printed) {
                 pieces.push_back({"num", c->x - box->x, c->y - box->y});

@@ -17,12 +17,14 @@ class StartUpTest : public ::testing::Test {
 protected:
     // Writes the city table into <program>/Tolvaranth/Data; `perLine` numbers a line,
     // separated by `sep`, lines ended by CR LF.
-    void WriteCityTable(const fs::path& program, int perLine, const std::string& sep, const std::string& tail = "") {
+    void WriteCityTable(const fs::path& program, int perLine, const std::string& sep,
+                        const std::string& tail = "") {
         fs::create_directories(program / "Tolvaranth" / "Data");
         std::ofstream out(program / "Tolvaranth" / "Data" / "CityCommonData.dat", std::ios::binary);
         for (int i = 0; i < 64 * 17; ++i) {
             const int c = i / 17 + 1, field = i % 17;
-            std::string v = field == 0 ? std::to_string(c * 100) + ".25" : std::to_string(c * 20 + field);
+            std::string v =
+                field == 0 ? std::to_string(c * 100) + ".25" : std::to_string(c * 20 + field);
             out << v << ((i + 1) % perLine == 0 ? "\r\n" : sep);
         }
         out << tail;
@@ -117,7 +119,8 @@ TEST_F(StartUpTest, PictureNamesCarryTheBlankAndTheirExactExtension) {
 // The picture handles: from the first single handle to the end of the last array.
 std::span<const Pic> Handles() {
     const auto* first = reinterpret_cast<const Pic*>(&G.PicBGInGame);
-    const auto* end = reinterpret_cast<const Pic*>(reinterpret_cast<const char*>(&G.PicGsName) + sizeof G.PicGsName);
+    const auto* end = reinterpret_cast<const Pic*>(reinterpret_cast<const char*>(&G.PicGsName) +
+                                                   sizeof G.PicGsName);
     return {first, end};
 }
 

@@ -25,7 +25,8 @@ protected:
         DrawWarScreen();
         ASSERT_EQ(fx::Drawn(5, 5), kWar) << "the war screen draws its background first";
     }
-    void Check(Int& id, int value, void (*window)(), uint32_t under, uint32_t atkPanel, uint32_t defPanel) {
+    void Check(Int& id, int value, void (*window)(), uint32_t under, uint32_t atkPanel,
+               uint32_t defPanel) {
         SCOPED_TRACE(value);
         id = Int(value);
         script::mouse(790, 595, true);

@@ -25,14 +25,16 @@ TEST_F(FilesTest, OpenFailuresNameTheMissingPart) {
         {"Save", false, kErrFileAccess},             // a folder opened as a file
         {"Save", true, kErrFileAccess},
         {"NoSave\\Save001", true, kErrPathNotFound},
-        {"Save\\Save001", true, 0},                  // a missing file in an existing folder is created
+        {"Save\\Save001", true, 0},  // a missing file in an existing folder is created
         {"", false, kErrBadFileNumber},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         script::clear_errors();
-        if (c.output) rt_open_output(1, c.name);
-        else rt_open_input(1, c.name);
+        if (c.output)
+            rt_open_output(1, c.name);
+        else
+            rt_open_input(1, c.name);
         rt_close(1);
         EXPECT_EQ(error_numbers(), c.error ? std::vector<int>{c.error} : std::vector<int>{});
     }
@@ -50,12 +52,13 @@ TEST_F(FilesTest, AFileThatDidNotOpenReportsAtEveryUse) {
     EXPECT_EQ(i, 0);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(error_numbers(),
-              (std::vector<int>{kErrFileNotFound, kErrBadFileNumber, kErrBadFileNumber, kErrBadFileNumber,
-                                kErrBadFileNumber}));
+              (std::vector<int>{kErrFileNotFound, kErrBadFileNumber, kErrBadFileNumber,
+                                kErrBadFileNumber, kErrBadFileNumber}));
 }
 
 TEST_F(FilesTest, ReportNamesTheCallersLine) {
-    rt_open_input(1, "Missing.dat"); int line = __LINE__;
+    const int line = __LINE__ + 1;
+    rt_open_input(1, "Missing.dat");
     ASSERT_EQ(script::errors().size(), 1u);
     const auto& e = script::errors()[0];
     EXPECT_EQ(e.message, "File not found");
@@ -151,7 +154,10 @@ TEST_F(FilesTest, FoldersAndFilesAreAskedQuietly) {
         const char* name;
         bool exists, writable;
     } cases[] = {
-        {"plain.dat", true, false}, {"Dir", true, true}, {"broken", true, false}, {"missing", false, false},
+        {"plain.dat", true, false},
+        {"Dir", true, true},
+        {"broken", true, false},
+        {"missing", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rt_file_exists(c.name), c.exists) << c.name;

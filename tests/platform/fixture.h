@@ -41,7 +41,8 @@ protected:
     const fs::path& dir() const { return dir_; }
 
     static void write_file(const std::string& name, const std::string& bytes) {
-        fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
+        fs::create_directories(fs::path(name).parent_path().empty() ? "."
+                                                                    : fs::path(name).parent_path());
         std::ofstream(name, std::ios::binary) << bytes;
     }
     static std::string read_file(const std::string& name) {
@@ -65,12 +66,14 @@ inline int over_channel(int s, int a, int d) { return (s * a + d * (255 - a) + 1
 
 // Checks every channel of `got` against `src` (straight alpha) drawn over `dst`.
 inline ::testing::AssertionResult blends_to(uint32_t got, Rgba src, uint32_t dst) {
-    int want[3] = {over_channel(src.r, src.a, dst >> 16 & 0xff), over_channel(src.g, src.a, dst >> 8 & 0xff),
+    int want[3] = {over_channel(src.r, src.a, dst >> 16 & 0xff),
+                   over_channel(src.g, src.a, dst >> 8 & 0xff),
                    over_channel(src.b, src.a, dst & 0xff)};
     int have[3] = {int(got >> 16 & 0xff), int(got >> 8 & 0xff), int(got & 0xff)};
     for (int c = 0; c < 3; ++c)
         if (std::abs(want[c] - have[c]) > 1)
-            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << " over 0x" << dst << " channel " << c
-                                                 << std::dec << ": want " << want[c] << " have " << have[c];
+            return ::testing::AssertionFailure()
+                   << std::hex << "got 0x" << got << " over 0x" << dst << " channel " << c
+                   << std::dec << ": want " << want[c] << " have " << have[c];
     return ::testing::AssertionSuccess();
 }

@@ -28,8 +28,13 @@ TEST_F(MouseTest, NewestTakenMessageIsTheState) {
 }
 
 TEST_F(MouseTest, PositionsStayOnTheScreen) {
-    struct Case { int x, y, wantX, wantY; } cases[] = {
-        {-5, -1, 0, 0}, {800, 600, 799, 599}, {5000, 12, 799, 12}, {799, 599, 799, 599},
+    struct Case {
+        int x, y, wantX, wantY;
+    } cases[] = {
+        {-5, -1, 0, 0},
+        {800, 600, 799, 599},
+        {5000, 12, 799, 12},
+        {799, 599, 799, 599},
     };
     for (auto c : cases) {
         rt_mouse_push(c.x, c.y, false, false);

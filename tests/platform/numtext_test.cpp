@@ -7,14 +7,20 @@
 #include "platform/runtime.h"
 
 TEST(IntegerText, BlankOrMinusThenDigits) {
-    struct Case { int v; const char* text; } cases[] = {
+    struct Case {
+        int v;
+        const char* text;
+    } cases[] = {
         {5, " 5"}, {-12, "-12"}, {0, " 0"}, {32767, " 32767"}, {-32768, "-32768"}, {1620, " 1620"},
     };
     for (auto c : cases) EXPECT_EQ(rt_str_integer(c.v), c.text) << c.v;
 }
 
 TEST(RealText, SixteenDigitsPlainOrExponent) {
-    struct Case { double v; const char* text; } cases[] = {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {
         {0.0, " 0"},
         {-0.0, " 0"},
         {1620, " 1620"},
@@ -53,7 +59,8 @@ TEST(RealText, DoesNotDependOnTheLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     std::string saved = old ? old : "C";
     // scripts/deps.sh --test generates the locale.
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the locale de_DE.UTF-8 is not installed";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the locale de_DE.UTF-8 is not installed";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(rt_str_double(45.7), " 45.7");
     std::setlocale(LC_ALL, saved.c_str());

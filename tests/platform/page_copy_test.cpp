@@ -25,8 +25,12 @@ public:
     double clock() override { return 0.0; }
     void idle(double) override {}
     void before_copy() override {}
-    void present(const uint32_t*) override { ADD_FAILURE() << "a page copy presented the whole page"; }
-    void present_part(const uint32_t*, int x1, int y1, int x2, int y2) override { parts.push_back({x1, y1, x2, y2}); }
+    void present(const uint32_t*) override {
+        ADD_FAILURE() << "a page copy presented the whole page";
+    }
+    void present_part(const uint32_t*, int x1, int y1, int x2, int y2) override {
+        parts.push_back({x1, y1, x2, y2});
+    }
     void set_caption(std::string_view) override {}
     bool ask_error(int, std::string_view, std::string_view) override { return true; }
     [[noreturn]] void end_program() override { std::abort(); }
@@ -66,8 +70,9 @@ TEST(PageCopy, HandsOverExactlyTheRectangleThatChanged) {
     rt_fill_rect(0, 0, 799, 599, 0x00000000u);
     rt_screen_copy();
 
-    EXPECT_EQ(backend.parts, (std::vector<Part>{kWhole, kNothing, {10, 20, 30, 40}, kNothing,
-                                                {0, 5, 799, 510}, kNothing}));
+    EXPECT_EQ(backend.parts,
+              (std::vector<Part>{
+                  kWhole, kNothing, {10, 20, 30, 40}, kNothing, {0, 5, 799, 510}, kNothing}));
     rt_install_backend(nullptr);
 }
 
@@ -80,9 +85,12 @@ struct Op {
     uint32_t colour;
     std::string text;
     void run() const {
-        if (pic) rt_put_image(x, y, *pic, w, h);
-        else if (!text.empty()) rt_set_color(colour), rt_print_string(x, y, text);
-        else rt_fill_rect(x, y, w, h, colour);
+        if (pic)
+            rt_put_image(x, y, *pic, w, h);
+        else if (!text.empty())
+            rt_set_color(colour), rt_print_string(x, y, text);
+        else
+            rt_fill_rect(x, y, w, h, colour);
     }
 };
 
@@ -99,7 +107,8 @@ TEST_F(RepeatedFrames, ShowWhatDrawingThemWholeShows) {
         return Rgba{uint8_t(x * 7), uint8_t(y * 5), uint8_t(x + y), 255};  // every pixel differs
     }));
     ASSERT_TRUE(write_png("soft.png", 60, 40, [](int x, int y) {
-        return Rgba{uint8_t(x * 4), 90, uint8_t(y * 6), uint8_t(x < 10 || y < 8 ? x * 20 + y : 255)};
+        return Rgba{uint8_t(x * 4), 90, uint8_t(y * 6),
+                    uint8_t(x < 10 || y < 8 ? x * 20 + y : 255)};
     }));
     int32_t bg = rt_load_image("bg.png"), soft = rt_load_image("soft.png");
     ASSERT_GE(bg, 1);

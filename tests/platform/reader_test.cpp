@@ -13,9 +13,7 @@ struct Read {
 
 // Reads the fields of `kinds` ('i' integer, 'r' real) from a file holding `text`.
 std::vector<Read> read_fields(const std::string& text, const std::string& kinds) {
-    {
-        std::ofstream("in.dat", std::ios::binary) << text;
-    }
+    { std::ofstream("in.dat", std::ios::binary) << text; }
     rt_open_input(1, "in.dat");
     std::vector<Read> out;
     for (char k : kinds) {
@@ -50,8 +48,14 @@ TEST_F(ReaderTest, SplitsItemsAndRoundsFields) {
         {"one per line", "1\r\n2\r\n3\r\n", "iii", {{1, 0}, {2, 0}, {3, 0}}},
         {"commas and blanks", "1,2 3 , 4\r\n5", "iiiii", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
         {"every line end", "1\n2\r3\n\r4\r\n5", "iiiii", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
-        {"ties to even", "12.6\r\n12.5\r\n13.5\r\n-2.5\r\n2.5", "iiiii", {{13, 0}, {12, 0}, {14, 0}, {-2, 0}, {2, 0}}},
-        {"reals as written", "45.7\r\n.5\r\n-.25\r\n1620.5", "rrrr", {{45.7, 0}, {0.5, 0}, {-0.25, 0}, {1620.5, 0}}},
+        {"ties to even",
+         "12.6\r\n12.5\r\n13.5\r\n-2.5\r\n2.5",
+         "iiiii",
+         {{13, 0}, {12, 0}, {14, 0}, {-2, 0}, {2, 0}}},
+        {"reals as written",
+         "45.7\r\n.5\r\n-.25\r\n1620.5",
+         "rrrr",
+         {{45.7, 0}, {0.5, 0}, {-0.25, 0}, {1620.5, 0}}},
         {"empty line shifts", "1\r\n\r\n2\r\n", "iii", {{1, 0}, {0, 0}, {2, 0}}},
         {"blank line shifts", "1\r\n   \r\n2", "iii", {{1, 0}, {0, 0}, {2, 0}}},
         {"empty item between commas", "1,,2", "iii", {{1, 0}, {0, 0}, {2, 0}}},
@@ -61,16 +65,35 @@ TEST_F(ReaderTest, SplitsItemsAndRoundsFields) {
         {"tabs are blanks", "\t7\t8", "ii", {{7, 0}, {8, 0}}},
         {"signs", "-5,+6", "ii", {{-5, 0}, {6, 0}}},
         {"hex and octal", "&H1F,&o17,&hff,-&H10", "iiii", {{31, 0}, {15, 0}, {255, 0}, {-16, 0}}},
-        {"D and E exponents", "1.5D2,2d-1,3E+1,4e0,5D", "rrrrr", {{150, 0}, {0.2, 0}, {30, 0}, {4, 0}, {5, 0}}},
-        {"byte 26 ends the file", "1\r\n2\x1a" "3\r\n", "iii", {{1, 0}, {2, 0}, {0, kErrPastEnd}}},
+        {"D and E exponents",
+         "1.5D2,2d-1,3E+1,4e0,5D",
+         "rrrrr",
+         {{150, 0}, {0.2, 0}, {30, 0}, {4, 0}, {5, 0}}},
+        {"byte 26 ends the file",
+         "1\r\n2\x1a"
+         "3\r\n",
+         "iii",
+         {{1, 0}, {2, 0}, {0, kErrPastEnd}}},
         {"past the end again and again", "7", "iii", {{7, 0}, {0, kErrPastEnd}, {0, kErrPastEnd}}},
         {"empty file", "", "r", {{0, kErrPastEnd}}},
         {"comma before the end", "5,", "ii", {{5, 0}, {0, kErrPastEnd}}},
-        {"integer bounds", "32767,-32768,32768,-32769,32767.5,8", "iiiiii",
-         {{32767, 0}, {-32768, 0}, {0, kErrOverflow}, {0, kErrOverflow}, {0, kErrOverflow}, {8, 0}}},
-        {"real bounds", "1.7976931348623157e308,1e309,1D-400,9", "rrrr",
+        {"integer bounds",
+         "32767,-32768,32768,-32769,32767.5,8",
+         "iiiiii",
+         {{32767, 0},
+          {-32768, 0},
+          {0, kErrOverflow},
+          {0, kErrOverflow},
+          {0, kErrOverflow},
+          {8, 0}}},
+        {"real bounds",
+         "1.7976931348623157e308,1e309,1D-400,9",
+         "rrrr",
          {{1.7976931348623157e308, 0}, {0, kErrOverflow}, {0, 0}, {9, 0}}},
-        {"huge exponent into an integer", "1e99999999999999999999,4", "ii", {{0, kErrOverflow}, {4, 0}}},
+        {"huge exponent into an integer",
+         "1e99999999999999999999,4",
+         "ii",
+         {{0, kErrOverflow}, {4, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,8 +149,10 @@ TEST_F(ReaderTest, WrittenValuesReadBackExactly) {
         double got;
         rt_input(1, got);
         // 1/3 has 17 significant digits; the 16 written come back as their own nearest real.
-        if (v == 1.0 / 3) EXPECT_EQ(got, 0.3333333333333333);
-        else EXPECT_EQ(got, v);
+        if (v == 1.0 / 3)
+            EXPECT_EQ(got, 0.3333333333333333);
+        else
+            EXPECT_EQ(got, v);
     }
     for (int16_t v : ints) {
         int16_t got;

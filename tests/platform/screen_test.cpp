@@ -11,7 +11,8 @@ uint32_t& page_px(int x, int y) { return rt_drawing_page()[y * kScreenW + x]; }
 void paint_background() {
     for (int y = 0; y < kScreenH; ++y)
         for (int x = 0; x < kScreenW; ++x)
-            page_px(x, y) = 0xff000000u | uint32_t(x * 7 % 256) << 16 | uint32_t(y * 5 % 256) << 8 | uint32_t((x + y) % 256);
+            page_px(x, y) = 0xff000000u | uint32_t(x * 7 % 256) << 16 | uint32_t(y * 5 % 256) << 8 |
+                            uint32_t((x + y) % 256);
 }
 
 class ScreenTest : public RuntimeTest {
@@ -58,14 +59,16 @@ TEST_F(ScreenTest, CopyIsInclusiveClippedAndBlended) {
     ASSERT_GE(pic, 1);
     EXPECT_EQ(rt_image_width(pic), W);
     EXPECT_EQ(rt_image_height(pic), H);
-    struct Case { int x, y, w, h; } cases[] = {
-        {10, 20, W - 1, H - 1},  // the whole picture
-        {10, 40, 3, 2},          // (0,0)-(3,2): 4 x 3 pixels
-        {100, 60, 0, 0},         // a single pixel
-        {-37, -4, W - 1, H - 1}, // off the top left
-        {700, 595, 5000, 5000},  // beyond the picture and the page
-        {-500, 80, W - 1, H - 1},// entirely off the page
-        {5, 100, 150, 100},      // part of each row
+    struct Case {
+        int x, y, w, h;
+    } cases[] = {
+        {10, 20, W - 1, H - 1},    // the whole picture
+        {10, 40, 3, 2},            // (0,0)-(3,2): 4 x 3 pixels
+        {100, 60, 0, 0},           // a single pixel
+        {-37, -4, W - 1, H - 1},   // off the top left
+        {700, 595, 5000, 5000},    // beyond the picture and the page
+        {-500, 80, W - 1, H - 1},  // entirely off the page
+        {5, 100, 150, 100},        // part of each row
     };
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
@@ -142,8 +145,8 @@ TEST_F(ScreenTest, FailedPicturesAndHandleZero) {
     fs::copy_file("Flag 7.png", "Pics/Flags/Flag 7.png");
 
     EXPECT_GE(rt_load_image("Pics\\Flags\\Flag 7.png"), 1);
-    for (const char* name : {"Pics\\Flags\\Flag7.png", "Pics\\Flags\\Flag 7", "Truncated.png", "Text",
-                             "Pics\\Folder", "Pics", "", "Missing\\x.png"})
+    for (const char* name : {"Pics\\Flags\\Flag7.png", "Pics\\Flags\\Flag 7", "Truncated.png",
+                             "Text", "Pics\\Folder", "Pics", "", "Missing\\x.png"})
         EXPECT_EQ(rt_load_image(name), -1) << name;
     EXPECT_TRUE(script::errors().empty()) << "a failed load is silent";
 
@@ -154,7 +157,8 @@ TEST_F(ScreenTest, FailedPicturesAndHandleZero) {
     rt_put_image(0, 0, -1, 10, 10);
     rt_put_image(0, 0, -1, 10, 10);
     rt_put_image(0, 0, 123456, 10, 10);
-    EXPECT_EQ(error_numbers(), (std::vector<int>{kErrInvalidHandle, kErrInvalidHandle, kErrInvalidHandle}));
+    EXPECT_EQ(error_numbers(),
+              (std::vector<int>{kErrInvalidHandle, kErrInvalidHandle, kErrInvalidHandle}));
     EXPECT_EQ(script::errors()[0].message, "Invalid handle");
     EXPECT_TRUE(std::equal(before.begin(), before.end(), rt_drawing_page()));
     EXPECT_EQ(rt_image_width(-1), 0);
@@ -182,7 +186,8 @@ TEST_F(ScreenTest, TextDrawsGlyphPixelsOnly) {
     rt_print_string(100, 50, "8 8-");
     int ink = count_in(100, 50, 0xffffffffu);
     EXPECT_GT(ink, 10);
-    EXPECT_EQ(count_in(100, 50, bg), 128 - ink) << "only white glyph pixels and the untouched background";
+    EXPECT_EQ(count_in(100, 50, bg), 128 - ink)
+        << "only white glyph pixels and the untouched background";
     EXPECT_EQ(count_in(116, 50, 0xffffffffu), ink) << "glyph i stands at x + 8i";
     EXPECT_EQ(count_in(108, 50, bg), 128) << "a blank draws nothing";
     EXPECT_GT(count_in(124, 50, 0xffffffffu), 0);

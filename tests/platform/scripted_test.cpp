@@ -1,7 +1,6 @@
 // The scripted backend: virtual time, budgets, scripted mouse, error answers, the end.
 #include "fixture.h"
 #include "platform/backend.h"
-
 #include "state/routines.h"
 #include "state/state.h"
 
@@ -32,10 +31,8 @@ TEST_F(ScriptedTest, PausesEndAtTheFirstReadingPastTheirLength) {
         void (*pause)();
         double delayStart, end;
     } cases[] = {
-        {36000.0, Pause100ms, 36000.0, 36000.1},
-        {36000.0004, Pause150ms, 36000.0, 36000.15},
-        {45296.789, Pause1500ms, 45296.789, 45298.289},
-        {86399.95, Pause100ms, 86399.95, 0.05},
+        {36000.0, Pause100ms, 36000.0, 36000.1},        {36000.0004, Pause150ms, 36000.0, 36000.15},
+        {45296.789, Pause1500ms, 45296.789, 45298.289}, {86399.95, Pause100ms, 86399.95, 0.05},
         {86399.9, Pause1500ms, 86399.9, 1.4},
     };
     for (auto c : cases) {
@@ -98,7 +95,11 @@ TEST_F(ScriptedTest, HooksRunAfterEveryCopy) {
     std::vector<long> seen;
     script::on_frame([&](long frame) { seen.push_back(frame); });
     int fired = 0;
-    script::when([] { return script::frames() >= 3; }, [&] { ++fired; script::mouse(1, 2, true); });
+    script::when([] { return script::frames() >= 3; },
+                 [&] {
+                     ++fired;
+                     script::mouse(1, 2, true);
+                 });
     for (int i = 0; i < 5; ++i) rt_screen_copy();
     EXPECT_EQ(seen, (std::vector<long>{1, 2, 3, 4, 5}));
     EXPECT_EQ(fired, 1);
@@ -109,7 +110,8 @@ TEST_F(ScriptedTest, ErrorAnswersContinueOrEnd) {
     rt_error(kErrOverflow);
     EXPECT_EQ(script::errors().size(), 1u);
     EXPECT_EQ(script::errors()[0].message, "Overflow");
-    script::set_error_answer([](const script::ErrorReport& e) { return e.number != kErrPathNotFound; });
+    script::set_error_answer(
+        [](const script::ErrorReport& e) { return e.number != kErrPathNotFound; });
     rt_error(kErrPastEnd);
     EXPECT_THROW(rt_error(kErrPathNotFound), script::ProgramFailed);
     EXPECT_EQ(error_numbers(), (std::vector<int>{kErrOverflow, kErrPastEnd, kErrPathNotFound}));
@@ -137,7 +139,8 @@ TEST(FailedGame, EndsWithAFailureCode) {
             rt_install_backend(&backend);
             rt_error(kErrFileNotFound);
         },
-        ::testing::ExitedWithCode(1), "Unhandled Error #53.*cannot go on: an error report was answered no");
+        ::testing::ExitedWithCode(1),
+        "Unhandled Error #53.*cannot go on: an error report was answered no");
     EXPECT_EXIT(
         {
             rt_install_backend(nullptr);
@@ -156,8 +159,10 @@ TEST_F(ScriptedTest, EndShowsThePromptOnTheShownPage) {
         for (int x = 0; x < kScreenW; ++x) {
             uint32_t p = script::shown_pixel(x, y);
             bool inPrompt = y >= 576 && y < 592 && x < 25 * 8;
-            if (inPrompt && p == 0xffffffffu) ++white;
-            else if (p != 0xff336699u) ++changedElsewhere;
+            if (inPrompt && p == 0xffffffffu)
+                ++white;
+            else if (p != 0xff336699u)
+                ++changedElsewhere;
         }
     EXPECT_GT(white, 100);
     EXPECT_EQ(changedElsewhere, 0);
@@ -208,7 +213,8 @@ TEST_F(ScriptedTest, InstallStartsAfresh) {
 }
 
 TEST_F(ScriptedTest, SavedFrameLoadsBackAsTheSamePicture) {
-    for (int x = 0; x < kScreenW; ++x) rt_fill_rect(x, 0, x, 599, rt_make_color_rgb(x % 256, x / 4, 77));
+    for (int x = 0; x < kScreenW; ++x)
+        rt_fill_rect(x, 0, x, 599, rt_make_color_rgb(x % 256, x / 4, 77));
     rt_print_string(10, 10, "1620");
     rt_screen_copy();
     ASSERT_TRUE(script::save_png("frame.png"));

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/runtime.h"
 #include "platform/backend.h"
+#include "platform/runtime.h"
 #include "platform/sound_decode.h"
 #include "support/temp_folder.h"
 
@@ -28,8 +28,8 @@ protected:
 
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
         std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    std::streamsize(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path;
     }
 
@@ -46,7 +46,7 @@ std::vector<unsigned char> silent_mp3(int rate, bool stereo, int frames) {
     for (int f = 0; f < frames; ++f) {
         std::vector<unsigned char> frame(size_t(frameBytes), 0);
         frame[0] = 0xFF;
-        frame[1] = 0xFB;                             // MPEG-1, Layer III, no CRC
+        frame[1] = 0xFB;                            // MPEG-1, Layer III, no CRC
         frame[2] = uint8_t(0x90 | rateIndex << 2);  // 128 kbit/s
         frame[3] = stereo ? 0x00 : 0xC0;
         out.insert(out.end(), frame.begin(), frame.end());
@@ -81,8 +81,9 @@ uint32_t ogg_crc(const std::vector<unsigned char>& page) {
     return crc;
 }
 
-void ogg_page(std::vector<unsigned char>& out, const std::vector<std::vector<unsigned char>>& packets,
-              int flags, uint64_t granule, uint32_t sequence) {
+void ogg_page(std::vector<unsigned char>& out,
+              const std::vector<std::vector<unsigned char>>& packets, int flags, uint64_t granule,
+              uint32_t sequence) {
     std::vector<unsigned char> page{'O', 'g', 'g', 'S', 0, uint8_t(flags)};
     put_le(page, granule, 8);
     put_le(page, 0x70320001u, 4);  // stream serial number
@@ -109,7 +110,7 @@ std::vector<unsigned char> silent_ogg(int rate, int channels, int packets) {
     put_le(id, 0, 4);
     id.push_back(uint8_t(channels));
     put_le(id, uint32_t(rate), 4);
-    put_le(id, 0, 12);  // bit rates
+    put_le(id, 0, 12);   // bit rates
     id.push_back(0x88);  // both block sizes 2^8
     id.push_back(1);     // framing
 
@@ -121,7 +122,7 @@ std::vector<unsigned char> silent_ogg(int rate, int channels, int packets) {
 
     BitWriter setup;
     for (char c : std::string("\x05vorbis")) setup.put(uint8_t(c), 8);
-    setup.put(0, 8);         // one codebook
+    setup.put(0, 8);          // one codebook
     setup.put(0x564342, 24);  // its sync pattern
     setup.put(1, 16);         // dimensions
     setup.put(2, 24);         // entries, both one bit long
@@ -129,37 +130,37 @@ std::vector<unsigned char> silent_ogg(int rate, int channels, int packets) {
     setup.put(0, 1);
     setup.put(0, 5);
     setup.put(0, 5);
-    setup.put(0, 4);   // no lookup
-    setup.put(0, 6);   // one time-domain slot
+    setup.put(0, 4);  // no lookup
+    setup.put(0, 6);  // one time-domain slot
     setup.put(0, 16);
-    setup.put(0, 6);   // one floor, type 1, without partitions
+    setup.put(0, 6);  // one floor, type 1, without partitions
     setup.put(1, 16);
     setup.put(0, 5);
-    setup.put(0, 2);   // multiplier
-    setup.put(8, 4);   // range bits
-    setup.put(0, 6);   // one residue, type 0
+    setup.put(0, 2);  // multiplier
+    setup.put(8, 4);  // range bits
+    setup.put(0, 6);  // one residue, type 0
     setup.put(0, 16);
-    setup.put(0, 24);  // begin
-    setup.put(0, 24);  // end
+    setup.put(0, 24);   // begin
+    setup.put(0, 24);   // end
     setup.put(15, 24);  // partition size - 1
-    setup.put(0, 6);   // one classification
-    setup.put(0, 8);   // class book
-    setup.put(0, 3);   // cascade
+    setup.put(0, 6);    // one classification
+    setup.put(0, 8);    // class book
+    setup.put(0, 3);    // cascade
     setup.put(0, 1);
-    setup.put(0, 6);   // one mapping, type 0, one submap, no coupling
+    setup.put(0, 6);  // one mapping, type 0, one submap, no coupling
     setup.put(0, 16);
     setup.put(0, 1);
     setup.put(0, 1);
     setup.put(0, 2);
     setup.put(0, 8);
-    setup.put(0, 8);   // floor 0
-    setup.put(0, 8);   // residue 0
-    setup.put(0, 6);   // one mode: short blocks, mapping 0
+    setup.put(0, 8);  // floor 0
+    setup.put(0, 8);  // residue 0
+    setup.put(0, 6);  // one mode: short blocks, mapping 0
     setup.put(0, 1);
     setup.put(0, 16);
     setup.put(0, 16);
     setup.put(0, 8);
-    setup.put(1, 1);   // framing
+    setup.put(1, 1);  // framing
 
     std::vector<std::vector<unsigned char>> audio(size_t(packets), std::vector<unsigned char>{0});
     std::vector<unsigned char> out;
@@ -209,8 +210,8 @@ TEST_F(SoundTest, FilesThatAreNoSoundAreRefused) {
     std::vector<unsigned char> text{'1', '6', '2', '0', '\r', '\n', '3', '\r', '\n'};
     std::vector<unsigned char> fakeOgg{'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
     std::vector<unsigned char> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
-    std::vector<std::string> paths{write("data.dat", text), write("fake.ogg", fakeOgg),
-                                   write("picture", png), write("empty.mp3", {}),
+    std::vector<std::string> paths{write("data.dat", text),         write("fake.ogg", fakeOgg),
+                                   write("picture", png),           write("empty.mp3", {}),
                                    (dir_ / "missing.mp3").string(), dir_.string()};
     for (const std::string& path : paths) {
         RtDecodedSound s;

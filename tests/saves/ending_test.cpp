@@ -29,7 +29,8 @@ protected:
         G.Era = 1;
         LoadEraData();
         for (int k = 1; k <= kKingdoms && G.PlayerKingdom == 0; ++k)
-            if (G.Kingdom[k].Alive == 1 && G.Kingdom[k].GeShaCount >= 4) G.PlayerKingdom = static_cast<Int>(k);
+            if (G.Kingdom[k].Alive == 1 && G.Kingdom[k].GeShaCount >= 4)
+                G.PlayerKingdom = static_cast<Int>(k);
         ASSERT_NE(G.PlayerKingdom, 0);
         const Int p = G.PlayerKingdom;
         G.PlayerKing = G.Kingdom[p].King;
@@ -37,7 +38,8 @@ protected:
         G.TurnMsgPending = 1;
         int kept = 0;
         for (int g = 1; g <= kGeSha; ++g)
-            if (G.GeSha[g].Kingdom == p && g != G.PlayerKing && ++kept > keep) G.GeSha[g].Kingdom = 0;
+            if (G.GeSha[g].Kingdom == p && g != G.PlayerKing && ++kept > keep)
+                G.GeSha[g].Kingdom = 0;
         for (int c = 1; c <= kCities; ++c) G.City[c].Owner = p;
         G.Kingdom[p].CityCount = 64;
     }
@@ -53,8 +55,8 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
     Int lastMsg = 0, lastDialog = 0;
     int framesAfterMessages = 0;
     double scrollStart = -1, scrollEnd = -1;
-    bool firstScrollFrameBlack = false, notice = false, restBlackAround = false, restPicture = false,
-         closingBlack = false;
+    bool firstScrollFrameBlack = false, notice = false, restBlackAround = false,
+         restPicture = false, closingBlack = false;
     std::vector<int> closingAlphas;
     script::mouse(400, 300, true);  // held: every message and dialog closes in its first frame
     script::on_frame([&](long) {
@@ -63,12 +65,14 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
         if (G.DialogId != 0 && G.DialogId != lastDialog) shown.push_back(1000 + G.DialogId);
         if (G.MsgBoxId == 84 && lastMsg != 84) testsupport::SaveShot("ending-message84");
         if (G.DialogId == 60 && lastDialog != 60) testsupport::SaveShot("ending-dialog60");
-        if (lastMsg == 90 && ++framesAfterMessages == 128) testsupport::SaveShot("ending-fade-to-black");
+        if (lastMsg == 90 && ++framesAfterMessages == 128)
+            testsupport::SaveShot("ending-fade-to-black");
         if (G.MsgBoxId != 0) lastMsg = G.MsgBoxId;
         lastDialog = G.DialogId;
         if (G.TenShuX == 800 && scrollStart < 0) {
             scrollStart = script::now();
-            firstScrollFrameBlack = Black(script::shown_pixel(0, 0)) && Black(script::shown_pixel(400, 300)) &&
+            firstScrollFrameBlack = Black(script::shown_pixel(0, 0)) &&
+                                    Black(script::shown_pixel(400, 300)) &&
                                     Black(script::shown_pixel(799, 599));
             script::mouse(400, 300, false);
         }
@@ -77,14 +81,17 @@ TEST_F(EndingTest, OwningEveryCityPlaysTheWholeEndingAndReturnsToTheStartMenu) {
         if (G.TenShuX == -6085 && scrollEnd < 0) {
             scrollEnd = script::now();
             testsupport::SaveShot("ending-rest");
-            restBlackAround = Black(script::shown_pixel(400, 68)) && Black(script::shown_pixel(400, 531));
+            restBlackAround =
+                Black(script::shown_pixel(400, 68)) && Black(script::shown_pixel(400, 531));
             for (int x = 0; x < kScreenW; x += 7)
-                for (int y = 69; y <= 530; y += 13) restPicture |= !Black(script::shown_pixel(x, y));
+                for (int y = 69; y <= 530; y += 13)
+                    restPicture |= !Black(script::shown_pixel(x, y));
             script::mouse(400, 300, true);  // the button that starts the closing fade
         }
         if (scrollEnd >= 0) closingAlphas.push_back(G.BlinkAlpha);
         if (scrollEnd >= 0 && G.BlinkAlpha == 128) testsupport::SaveShot("ending-closing-fade");
-        if (scrollEnd >= 0 && G.BlinkAlpha == 255) closingBlack = Black(script::shown_pixel(400, 300));
+        if (scrollEnd >= 0 && G.BlinkAlpha == 255)
+            closingBlack = Black(script::shown_pixel(400, 300));
     });
 
     NextStep = Step::PlayerLoop;

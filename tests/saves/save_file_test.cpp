@@ -109,17 +109,23 @@ TEST_F(SaveFileTest, LoadRestoresEveryStoredValueExactlyAndLeavesTheRestAlone) {
 TEST_F(SaveFileTest, HeadsShowEachSlotAsItsFirstFiveValuesRead) {
     FillDistinctState();
     Save(1);
-    WriteBytes(game_.slot(2), "0\r\n1620\r\n3\r\n4\r\n5\r\n99\r\n");  // empty, the rest read all the same
-    WriteBytes(game_.slot(3), "1620.5,4\r\n  7 8\n9");                 // hand-edited separators
-    WriteBytes(game_.slot(4), "1621.5\r\n1\r\n2\r\n3\r\n4\r\n");       // ties to even
-    WriteBytes(game_.slot(5), "");                                      // no values at all
+    WriteBytes(game_.slot(2),
+               "0\r\n1620\r\n3\r\n4\r\n5\r\n99\r\n");   // empty, the rest read all the same
+    WriteBytes(game_.slot(3), "1620.5,4\r\n  7 8\n9");  // hand-edited separators
+    WriteBytes(game_.slot(4), "1621.5\r\n1\r\n2\r\n3\r\n4\r\n");  // ties to even
+    WriteBytes(game_.slot(5), "");                                // no values at all
 
     ReadSlotHeads();
 
     struct Head {
         int year, month, kingdom, cities, gesha;
     };
-    const Head want[6] = {{}, {1627, 6, 12, 9, 5}, {0, 1620, 3, 4, 5}, {1620, 4, 7, 8, 9}, {1622, 1, 2, 3, 4}, {0, 0, 0, 0, 0}};
+    const Head want[6] = {{},
+                          {1627, 6, 12, 9, 5},
+                          {0, 1620, 3, 4, 5},
+                          {1620, 4, 7, 8, 9},
+                          {1622, 1, 2, 3, 4},
+                          {0, 0, 0, 0, 0}};
     for (int k = 1; k <= 5; ++k) {
         const auto& s = G.SaveSlotInfo[k];
         EXPECT_EQ(s.Year, want[k].year) << "slot " << k;
@@ -221,7 +227,8 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheirReportsAndValues) {
     struct Case {
         const char* name;
         std::function<std::optional<std::string>()> file;  // nullopt: no file at all
-        std::function<void(std::vector<Stored>&)> expect;  // turns the good values into the expected
+        std::function<void(std::vector<Stored>&)>
+            expect;  // turns the good values into the expected
         std::map<int, int> errors;
     };
     auto zeroFrom = [](size_t first) {
@@ -295,8 +302,8 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheirReportsAndValues) {
         c.expect(want);
         const auto got = StoredValues();
         for (size_t n = 5; n < want.size(); ++n)
-            EXPECT_TRUE(got[n].same(want[n])) << "value " << n + 1 << " (" << want[n].name << "): got "
-                                              << got[n].v << ", want " << want[n].v;
+            EXPECT_TRUE(got[n].same(want[n])) << "value " << n + 1 << " (" << want[n].name
+                                              << "): got " << got[n].v << ", want " << want[n].v;
         std::map<int, int> errors;
         for (const auto& e : script::errors()) ++errors[e.number];
         EXPECT_EQ(errors, c.errors);

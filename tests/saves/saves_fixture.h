@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -148,8 +149,10 @@ inline std::vector<Stored> StoredValues() {
 }
 
 // Every stored value equal bit for bit; the first difference is named.
-inline ::testing::AssertionResult SameStored(const std::vector<Stored>& a, const std::vector<Stored>& b) {
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " " << b.size();
+inline ::testing::AssertionResult SameStored(const std::vector<Stored>& a,
+                                             const std::vector<Stored>& b) {
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "sizes " << a.size() << " " << b.size();
     for (size_t n = 0; n < a.size(); ++n)
         if (!a[n].same(b[n]))
             return ::testing::AssertionFailure()

@@ -58,7 +58,8 @@ protected:
     // Moves there with the left button held once `frames` more pages have been copied.
     static void PressLater(long frames, int x, int y, bool right = false) {
         const long at = script::frames() + frames;
-        script::when([at] { return script::frames() >= at; }, [=] { script::mouse(x, y, !right, right); });
+        script::when([at] { return script::frames() >= at; },
+                     [=] { script::mouse(x, y, !right, right); });
     }
 
     std::unique_ptr<TempGame> game_;
@@ -202,7 +203,8 @@ TEST_F(ScreensTest, SaveRowsTouchAndAnEmptyRowIsSavedInto) {
         Press(kRowX, c.y);
         ASSERT_EQ(RunOnly(Step::SaveWindow), Step::PlayerLoop);
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(CrLfLines(ReadBytes(game_->slot(k))).size(), k == c.slot ? 3147u : 5u) << "y " << c.y;
+            EXPECT_EQ(CrLfLines(ReadBytes(game_->slot(k))).size(), k == c.slot ? 3147u : 5u)
+                << "y " << c.y;
     }
     // After a save, the next window shows the new head.
     Press(kItemX, kItemY[2]);
@@ -302,7 +304,8 @@ TEST_F(ScreensTest, UsedBarShowsEachFigureInItsColumn) {
         for (int y = 0; y < kScreenH; ++y)
             for (int x = 0; x < kScreenW; ++x)
                 if (before[y * kScreenW + x] != after[y * kScreenW + x]) {
-                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y),
+                    y2 = std::max(y2, y);
                 }
         ASSERT_GE(x2, 0) << c.name << " changed nothing";
         EXPECT_TRUE(x1 >= c.x1 && x2 <= c.x2 && y1 >= c.y1 && y2 <= c.y2)
@@ -375,13 +378,15 @@ TEST_F(ScreensTest, SaveWindowPicture) {
     ReadSlotHeads();
     script::mouse(kRowX, 250);
     PressLater(2, kCancelX, kCancelY);
-    script::when([] { return script::frames() >= 1; }, [] { testsupport::SaveShot("save-window"); });
+    script::when([] { return script::frames() >= 1; },
+                 [] { testsupport::SaveShot("save-window"); });
     ASSERT_EQ(RunOnly(Step::SaveWindow), Step::PlayerLoop);
 
     // Used bar 1 shows its year in white from x 178; empty bar 2 shows no text.
     bool white = false;
     for (int x = 178; x < 178 + 32 && !white; ++x)
-        for (int y = 274; y < 290 && !white; ++y) white = (script::shown_pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        for (int y = 274; y < 290 && !white; ++y)
+            white = (script::shown_pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
     EXPECT_TRUE(white) << "no year text on the used bar";
 }
 

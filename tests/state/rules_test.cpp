@@ -1,9 +1,10 @@
 // The rules both paths share: which city may be attacked, taking a city and the fall it may
 // bring, the capped loyalty changes and the work yield with their draws.
+#include "state/rules.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "state/rules.h"
 #include "support/fresh_run.h"
 
 namespace {
@@ -45,8 +46,8 @@ TEST(Rules, AKingdomMayAttackAnyCityButItsOwnAndItsAllys) {
         int k, c;
         bool may;
     } cases[] = {
-        {1, 2, false}, {1, 3, false}, {1, 4, true}, {1, 5, true}, {1, 0, false},
-        {3, 1, true},  {3, 3, true},  {3, 5, false},
+        {1, 2, false}, {1, 3, false}, {1, 4, true}, {1, 5, true},
+        {1, 0, false}, {3, 1, true},  {3, 3, true}, {3, 5, false},
     };
     for (const Case& t : cases) EXPECT_EQ(MayAttack(t.k, t.c), t.may) << t.k << " -> " << t.c;
     EXPECT_TRUE(MayAttackFrom(1, 1));   // borders the free city 4 and kingdom 3's city 5
@@ -105,7 +106,8 @@ TEST(Rules, LoyaltyMovesWithinItsBoundsAndReturnsTheAmountApplied) {
         rt_rnd_feed({c.r});
         const Int applied = c.raise ? RaiseLoyalty(7) : LowerLoyalty(7);
         EXPECT_EQ(applied, c.applied) << (c.raise ? "up from " : "down from ") << c.loyalty;
-        EXPECT_EQ(G.GeSha[7].Loyalty, c.after) << (c.raise ? "up from " : "down from ") << c.loyalty;
+        EXPECT_EQ(G.GeSha[7].Loyalty, c.after)
+            << (c.raise ? "up from " : "down from ") << c.loyalty;
     }
     // No GeSha: nothing applied, record 0 untouched, and the draw still taken.
     rt_rnd_feed({0.0, 0.99});
@@ -120,7 +122,8 @@ TEST(Rules, WorkYieldDrawsMoneyThenHealthThenFatigue) {
     G.City[9].Value = 1000;
     G.GeSha[4].Ability = {{0, 50, 60, 70}};
     // money floor((1000 + 1000 * 0.5) / (10 * 0.25 + 23)) = floor(58.82) = 58;
-    // health floor(((50 + 60 + 70) / 3 + 20 * 0.75) / 5) = floor(15) = 15; fatigue 1 + floor(0.5 * 9) = 5.
+    // health floor(((50 + 60 + 70) / 3 + 20 * 0.75) / 5) = floor(15) = 15; fatigue 1 + floor(0.5 *
+    // 9) = 5.
     rt_rnd_feed({0.5, 0.25, 0.75, 0.5});
     const WorkYield y = DrawWorkYield(4, 9);
     EXPECT_EQ(y.money, 58);

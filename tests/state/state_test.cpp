@@ -1,11 +1,12 @@
 // The shared state's own rules: the inclusive random whole number and the checked tables.
+#include "state/state.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/backend.h"
 #include "platform/scripted.h"
-#include "state/state.h"
 
 namespace {
 
@@ -18,10 +19,17 @@ TEST(RandomFromTo, CoversBothEndsAndNoMore) {
         double r;
         int expected;
     } cases[] = {
-        {1, 64, 0.0, 1},       {1, 64, kJustBelowOne, 64},   {302, 434, 0.0, 302},
-        {302, 434, kJustBelowOne, 434}, {1, 108, 0.5, 55},   {0, 29, 0.999, 29},
-        {5, 5, 0.0, 5},        {5, 5, kJustBelowOne, 5},     {-5, 5, 0.5, 0},
-        {1, 64, 1.0 / 64, 2},  {1, 64, std::nextafter(1.0 / 64, 0.0), 1},
+        {1, 64, 0.0, 1},
+        {1, 64, kJustBelowOne, 64},
+        {302, 434, 0.0, 302},
+        {302, 434, kJustBelowOne, 434},
+        {1, 108, 0.5, 55},
+        {0, 29, 0.999, 29},
+        {5, 5, 0.0, 5},
+        {5, 5, kJustBelowOne, 5},
+        {-5, 5, 0.5, 0},
+        {1, 64, 1.0 / 64, 2},
+        {1, 64, std::nextafter(1.0 / 64, 0.0), 1},
     };
     script::install(".");
     for (const Case& c : cases) {

@@ -21,7 +21,9 @@ constexpr int kStopX = 400, kStopY = 526;
 
 }  // namespace
 
-int ComputerTurnPlayer::Count(int box) const { return static_cast<int>(std::count(boxes_.begin(), boxes_.end(), box)); }
+int ComputerTurnPlayer::Count(int box) const {
+    return static_cast<int>(std::count(boxes_.begin(), boxes_.end(), box));
+}
 
 void ComputerTurnPlayer::Press(int x, int y) {
     script::mouse(x, y, true);
@@ -66,13 +68,15 @@ void ComputerTurnPlayer::Act() {
     if (acted_) return;
     if (lastBox_ == 57 || lastBox_ == 38) {  // the meeting or the alliance question
         acted_ = true;
-        const bool yes = options_.roll ? options_.roll(0, 1) == 1
-                                       : lastBox_ == 57 ? options_.acceptMeeting : options_.acceptAlliance;
+        const bool yes = options_.roll    ? options_.roll(0, 1) == 1
+                         : lastBox_ == 57 ? options_.acceptMeeting
+                                          : options_.acceptAlliance;
         Note(yes ? "yes" : "no");
         Press(yes ? kYesX : kNoX, yes ? kYesY : kNoY);
         return;
     }
-    if (lastBox_ == 58 || lastBox_ == 1077) {  // the defence team window, also after "three already"
+    if (lastBox_ == 58 ||
+        lastBox_ == 1077) {  // the defence team window, also after "three already"
         acted_ = true;
         std::vector<int> rows;  // the screen rows to pick, from the top
         if (options_.roll) {
@@ -109,7 +113,8 @@ void ComputerTurnPlayer::Act() {
     if (lastBox_ >= 47 && lastBox_ <= 55) {  // a round: the action bar
         if (options_.roll) {
             // Mostly a stop soon after the start; now and then a wait for the zone, for a while.
-            if (stopIn_ < 0) stopIn_ = options_.roll(1, 100) <= options_.zoneWaits ? 600 : options_.roll(0, 30);
+            if (stopIn_ < 0)
+                stopIn_ = options_.roll(1, 100) <= options_.zoneWaits ? 600 : options_.roll(0, 30);
             const bool onZone = stopIn_ > 300 && std::abs(G.FightIconX - G.SweetZoneX - 3) <= 2;
             if (!onZone && stopIn_-- > 0) return;
         } else if (options_.aim == Aim::OnZone && G.FightIconX - G.SweetZoneX != 3) {

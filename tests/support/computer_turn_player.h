@@ -58,8 +58,8 @@ private:
     Options options_;
     std::deque<std::function<void()>> queue_;
     std::vector<int> boxes_;
-    int shownBox_ = 0;  // the box up in the last frame, 0 none
-    int lastBox_ = 0;   // the last box seen
+    int shownBox_ = 0;    // the box up in the last frame, 0 none
+    int lastBox_ = 0;     // the last box seen
     bool acted_ = false;  // acted since lastBox_ closed
     int defences_ = 0;
     int sinceClose_ = 0;  // frames until the box pressed on has closed

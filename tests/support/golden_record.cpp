@@ -81,8 +81,10 @@ struct Words {
                 std::string kind;
                 int n = 0;
                 if (ref >> kind >> n) {
-                    const std::map<int, std::string>* names =
-                        kind == "ability" ? &ability : kind == "skill" ? &skill : kind == "skillfull" ? &skillFull : nullptr;
+                    const std::map<int, std::string>* names = kind == "ability"     ? &ability
+                                                              : kind == "skill"     ? &skill
+                                                              : kind == "skillfull" ? &skillFull
+                                                                                    : nullptr;
                     if (names && names->count(n)) {
                         out += names->at(n);
                         i = close;
@@ -115,7 +117,8 @@ struct Words {
                 Box& b = boxes[n];
                 if (key == "speaker") {
                     b.speaker = value;
-                } else if (key == "text" || key == "title" || key == "banner" || std::isdigit(static_cast<unsigned char>(key[0]))) {
+                } else if (key == "text" || key == "title" || key == "banner" ||
+                           std::isdigit(static_cast<unsigned char>(key[0]))) {
                     b.text += (b.text.empty() ? "" : " / ") + Expand(value);
                 }
             }
@@ -197,7 +200,8 @@ public:
                                 G.TurnKingdom == G.PlayerKingdom && box == 0 && inGame;
         if (mainScreen && G.Year != slotYear_) {
             // A new year, or an older one after a load.
-            if (slotYear_ != 0) WriteSlot("the player's first turn after the year changed: " + Date());
+            if (slotYear_ != 0)
+                WriteSlot("the player's first turn after the year changed: " + Date());
             slotYear_ = G.Year;
         }
         draws_.clear();
@@ -206,11 +210,11 @@ public:
     void End(const WholeGameReport& r) {
         rt_note_draws(nullptr);
         WriteSlot("the end");
-        Line("end: " + std::string(EndName(r.end)) + " after " + std::to_string(r.months) + " months (" +
-             std::to_string(r.monthsPlayed) + " played), " + std::to_string(r.commands) + " commands, " +
-             std::to_string(r.attacks) + " attacks, " + std::to_string(r.battles) + " battles, " +
-             std::to_string(r.defences) + " defences, " + std::to_string(r.saves) + " saves, " +
-             std::to_string(r.loads) + " loads");
+        Line("end: " + std::string(EndName(r.end)) + " after " + std::to_string(r.months) +
+             " months (" + std::to_string(r.monthsPlayed) + " played), " +
+             std::to_string(r.commands) + " commands, " + std::to_string(r.attacks) + " attacks, " +
+             std::to_string(r.battles) + " battles, " + std::to_string(r.defences) + " defences, " +
+             std::to_string(r.saves) + " saves, " + std::to_string(r.loads) + " loads");
     }
 
     std::string Text() const { return out_; }
@@ -219,7 +223,9 @@ public:
 private:
     void Line(const std::string& s) { out_ += s + "\n"; }
 
-    std::string Date() const { return "year" + rt_str_double(G.Year) + ", month" + rt_str_integer(G.Month); }
+    std::string Date() const {
+        return "year" + rt_str_double(G.Year) + ", month" + rt_str_integer(G.Month);
+    }
 
     std::string Name(const Piece& p) const {
         auto from = [&](const std::map<int, std::string>& names) {
@@ -251,8 +257,9 @@ private:
             pieces.push_back(p);
         }
         // In reading order, as the picture's text keeps its places.
-        std::stable_sort(pieces.begin(), pieces.end(),
-                         [](const Piece& a, const Piece& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
         return pieces;
     }
 
@@ -293,7 +300,8 @@ private:
         line += filled;
         if (used < pieces.size()) {
             line += " [also:";
-            for (size_t i = used; i < pieces.size(); ++i) line += " " + pieces[i].kind + " " + Name(pieces[i]) + ";";
+            for (size_t i = used; i < pieces.size(); ++i)
+                line += " " + pieces[i].kind + " " + Name(pieces[i]) + ";";
             line += "]";
         }
         Line(line);
@@ -359,28 +367,31 @@ private:
             return;
         }
         switch (id) {
-        case 70: ++(playerAttacks ? s.battlesWon : s.battlesLost); break;
-        case 71: ++(playerAttacks ? s.battlesLost : s.battlesWon); break;
-        case 64: ++s.rounds; break;
-        case 44:
-            if (G.TurnKingdom != G.PlayerKingdom) {
-                ++s.computerAttacks;
-                const int owner = G.City[G.TargetCity].Owner;
-                if (owner == G.PlayerKingdom) ++s.attacksOnPlayer;
-                else if (owner != 0) ++s.autoBattles;
-            }
-            break;
-        case 75: ++s.falls; break;
-        case 38: case 76: ++s.alliancesMade; break;
-        case 39: ++s.alliancesExpired; break;
-        case 37: ++s.recruits; break;
-        case 8:
-            // Nothing is left: the loss took all of the loyalty (or was cut to it).
-            if (G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty == 0 ||
-                G.GeSha[G.Kingdom[G.MeetTarget].King].Loyalty == 0)
-                ++s.lossesEqualToLoyalty;
-            break;
-        default: break;
+            case 70: ++(playerAttacks ? s.battlesWon : s.battlesLost); break;
+            case 71: ++(playerAttacks ? s.battlesLost : s.battlesWon); break;
+            case 64: ++s.rounds; break;
+            case 44:
+                if (G.TurnKingdom != G.PlayerKingdom) {
+                    ++s.computerAttacks;
+                    const int owner = G.City[G.TargetCity].Owner;
+                    if (owner == G.PlayerKingdom)
+                        ++s.attacksOnPlayer;
+                    else if (owner != 0)
+                        ++s.autoBattles;
+                }
+                break;
+            case 75: ++s.falls; break;
+            case 38:
+            case 76: ++s.alliancesMade; break;
+            case 39: ++s.alliancesExpired; break;
+            case 37: ++s.recruits; break;
+            case 8:
+                // Nothing is left: the loss took all of the loyalty (or was cut to it).
+                if (G.GeSha[G.Kingdom[G.TurnKingdom].King].Loyalty == 0 ||
+                    G.GeSha[G.Kingdom[G.MeetTarget].King].Loyalty == 0)
+                    ++s.lossesEqualToLoyalty;
+                break;
+            default: break;
         }
     }
 
@@ -403,16 +414,16 @@ private:
 
 std::string GoldenStats::Text() const {
     std::ostringstream out;
-    out << "battles won " << battlesWon << ", lost " << battlesLost << ", rounds " << rounds << ", computer attacks "
-        << computerAttacks << " (on the player " << attacksOnPlayer << ", automatic battles " << autoBattles
-        << "), falls " << falls << ", alliances made " << alliancesMade << ", expired " << alliancesExpired
-        << ", recruits " << recruits << ", studies " << studies << ", losses equal to the loyalty "
-        << lossesEqualToLoyalty;
+    out << "battles won " << battlesWon << ", lost " << battlesLost << ", rounds " << rounds
+        << ", computer attacks " << computerAttacks << " (on the player " << attacksOnPlayer
+        << ", automatic battles " << autoBattles << "), falls " << falls << ", alliances made "
+        << alliancesMade << ", expired " << alliancesExpired << ", recruits " << recruits
+        << ", studies " << studies << ", losses equal to the loyalty " << lossesEqualToLoyalty;
     return out.str();
 }
 
-std::string RecordGoldenGame(const std::string& programFolder, const GoldenGame& game, WholeGameReport* report,
-                             GoldenStats* stats) {
+std::string RecordGoldenGame(const std::string& programFolder, const GoldenGame& game,
+                             WholeGameReport* report, GoldenStats* stats) {
     Recorder recorder(game);
     WholeGameOptions options;
     options.era = game.era;
@@ -433,11 +444,13 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     size_t n = 0;
     while (n < e.size() && n < a.size() && e[n] == a[n]) ++n;
     std::ostringstream out;
-    out << "the records part at line " << n + 1 << " (expected " << e.size() << " lines, got " << a.size()
-        << ")\n";
+    out << "the records part at line " << n + 1 << " (expected " << e.size() << " lines, got "
+        << a.size() << ")\n";
     for (size_t i = n >= 3 ? n - 3 : 0; i < n; ++i) out << "  " << i + 1 << "   " << e[i] << "\n";
-    for (size_t i = n; i < std::min(e.size(), n + 5); ++i) out << "- " << i + 1 << "   " << e[i] << "\n";
-    for (size_t i = n; i < std::min(a.size(), n + 5); ++i) out << "+ " << i + 1 << "   " << a[i] << "\n";
+    for (size_t i = n; i < std::min(e.size(), n + 5); ++i)
+        out << "- " << i + 1 << "   " << e[i] << "\n";
+    for (size_t i = n; i < std::min(a.size(), n + 5); ++i)
+        out << "+ " << i + 1 << "   " << a[i] << "\n";
     return out.str();
 }
 

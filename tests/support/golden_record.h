@@ -31,8 +31,8 @@ struct GoldenStats {
 
 // Plays the game in `programFolder` (a private game folder) and returns its record; `report`
 // receives the whole-game report (its problems are not part of the record), `stats` the counts.
-std::string RecordGoldenGame(const std::string& programFolder, const GoldenGame& game, WholeGameReport* report,
-                             GoldenStats* stats = nullptr);
+std::string RecordGoldenGame(const std::string& programFolder, const GoldenGame& game,
+                             WholeGameReport* report, GoldenStats* stats = nullptr);
 
 // Where two records first part, readably: the line number, a few lines of context and the
 // expected and actual lines that follow. Empty when they are equal.

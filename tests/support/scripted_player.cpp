@@ -68,8 +68,14 @@ void MonthPlayer::Decide() {
         if (OnPlayerTurn && OnPlayerTurn()) return;
         // Command 12 held, then yes in the question it opens.
         Then([] { script::mouse(kEndTurnX, kEndTurnY, true); });
-        Then([] { script::mouse(Middle(geo::kYes.x1, geo::kYes.x2), Middle(geo::kYes.y1, geo::kYes.y2), true); });
-        Then([] { script::mouse(Middle(geo::kYes.x1, geo::kYes.x2), Middle(geo::kYes.y1, geo::kYes.y2), false); });
+        Then([] {
+            script::mouse(Middle(geo::kYes.x1, geo::kYes.x2), Middle(geo::kYes.y1, geo::kYes.y2),
+                          true);
+        });
+        Then([] {
+            script::mouse(Middle(geo::kYes.x1, geo::kYes.x2), Middle(geo::kYes.y1, geo::kYes.y2),
+                          false);
+        });
         return;
     }
 }

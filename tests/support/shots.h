@@ -9,7 +9,8 @@
 namespace testsupport {
 
 inline void SaveShot(const std::string& name) {
-    if (const char* dir = std::getenv("TOL_SHOTS")) script::save_png(std::string(dir) + "/" + name + ".png");
+    if (const char* dir = std::getenv("TOL_SHOTS"))
+        script::save_png(std::string(dir) + "/" + name + ".png");
 }
 
 }  // namespace testsupport

@@ -1,5 +1,4 @@
 #include "support/solid_picture.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -32,7 +33,8 @@ Pic SolidPicture(uint32_t argb, int w, int h) {
     // Pictures outlive a backend's reinstall, so each is made once per run.
     static std::map<std::tuple<uint32_t, int, int>, Pic> made;
     const auto key = std::make_tuple(argb, w, h);
-    if (auto it = made.find(key); it != made.end() && rt_image_width(it->second) == w) return it->second;
+    if (auto it = made.find(key); it != made.end() && rt_image_width(it->second) == w)
+        return it->second;
     std::vector<uint8_t> rgba(size_t(w) * h * 4);
     for (size_t i = 0; i < rgba.size(); i += 4) {
         rgba[i] = uint8_t(argb >> 16);
@@ -40,7 +42,8 @@ Pic SolidPicture(uint32_t argb, int w, int h) {
         rgba[i + 2] = uint8_t(argb);
         rgba[i + 3] = uint8_t(argb >> 24);
     }
-    const std::string path = (SolidDir() / ("solid" + std::to_string(made.size()) + ".png")).string();
+    const std::string path =
+        (SolidDir() / ("solid" + std::to_string(made.size()) + ".png")).string();
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4), 0);
     const Pic pic = rt_load_image(path);
     EXPECT_GT(pic, 0) << path;

@@ -31,8 +31,8 @@ TempFolder::~TempFolder() {
 
 fs::path GeneratedGameFolder() { return fs::path(TOL_BUILD_DIR) / "Tolvaranth"; }
 
-
-PrivateGameFolder::PrivateGameFolder(const std::string& buildDir, bool pristineSaves) : root_("tol-game") {
+PrivateGameFolder::PrivateGameFolder(const std::string& buildDir, bool pristineSaves)
+    : root_("tol-game") {
     const fs::path game = Game();
     fs::create_directories(game);
     for (const auto& e : fs::directory_iterator(fs::path(buildDir) / "Tolvaranth")) {
@@ -40,7 +40,8 @@ PrivateGameFolder::PrivateGameFolder(const std::string& buildDir, bool pristineS
         if (name != "Save" && name.string()[0] != '.') fs::create_symlink(e.path(), game / name);
     }
     if (pristineSaves)
-        fs::copy(fs::path(buildDir) / "content" / "pristine" / "Save", game / "Save", fs::copy_options::recursive);
+        fs::copy(fs::path(buildDir) / "content" / "pristine" / "Save", game / "Save",
+                 fs::copy_options::recursive);
     else
         fs::create_directories(game / "Save");
 }

@@ -32,7 +32,8 @@ std::filesystem::path GeneratedGameFolder();
 // slots. Games running side by side never share save slots.
 class PrivateGameFolder {
 public:
-    explicit PrivateGameFolder(const std::string& buildDir = TOL_BUILD_DIR, bool pristineSaves = false);
+    explicit PrivateGameFolder(const std::string& buildDir = TOL_BUILD_DIR,
+                               bool pristineSaves = false);
     PrivateGameFolder(const PrivateGameFolder&) = delete;
     PrivateGameFolder& operator=(const PrivateGameFolder&) = delete;
 

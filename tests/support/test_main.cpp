@@ -15,7 +15,8 @@ public:
         const fs::path game = fs::path(TOL_BUILD_DIR) / "Tolvaranth";
         for (const fs::path& p : {game / ".generated", game / "Pics", game / "Data", game / "Music",
                                   fs::path(TOL_BUILD_DIR) / "content" / "pristine" / "Save"})
-            ASSERT_TRUE(fs::exists(p)) << p << " is missing: the build did not generate the game folder";
+            ASSERT_TRUE(fs::exists(p))
+                << p << " is missing: the build did not generate the game folder";
     }
 };
 

@@ -82,7 +82,9 @@ void WholeGamePlayer::Press(const Target& t) {
 void WholeGamePlayer::PressIn(const Rect& r, const std::string& what) {
     Press({Roll(r.x1, r.x2), Roll(r.y1, r.y2), false, what});
 }
-void WholeGamePlayer::PressMiddle(const Rect& r, const std::string& what) { Press({MidX(r), MidY(r), false, what}); }
+void WholeGamePlayer::PressMiddle(const Rect& r, const std::string& what) {
+    Press({MidX(r), MidY(r), false, what});
+}
 
 int WholeGamePlayer::Box() const {
     return G.DialogId != 0 ? G.DialogId : G.MsgBoxId != 0 ? 1000 + G.MsgBoxId : 0;
@@ -105,7 +107,8 @@ void WholeGamePlayer::TrackMonth() {
 void WholeGamePlayer::Finish(WholeGameReport::End end) {
     report_.end = end;
     report_.frames = script::frames();
-    for (const std::string& broken : BrokenInvariants()) report_.problems.push_back("at the end: " + broken);
+    for (const std::string& broken : BrokenInvariants())
+        report_.problems.push_back("at the end: " + broken);
     throw GameOver{};
 }
 
@@ -129,15 +132,16 @@ void WholeGamePlayer::Frame() {
         cpu_.PlayerBattle(true);
         if (G.City[G.TargetCity].Owner != 0) ++report_.battles;
     }
-    const bool mainScreen =
-        CurrentStep == Step::PlayerLoop && NextStep == Step::None && G.TurnKingdom == G.PlayerKingdom;
+    const bool mainScreen = CurrentStep == Step::PlayerLoop && NextStep == Step::None &&
+                            G.TurnKingdom == G.PlayerKingdom;
     // The player's battle runs inside his turn; the taking of the last city goes straight on
     // to the ending.
     if (CurrentStep != Step::PlayerLoop && !cpu_.Busy()) cpu_.PlayerBattle(false);
     if (mainScreen && !cpu_.Busy()) {
         cpu_.PlayerBattle(false);
         // Loads may replay months: twice the months in all ends the game as well.
-        const bool timeUp = checkedMonth_ >= options_.maxMonths || report_.monthsPlayed >= 2 * options_.maxMonths;
+        const bool timeUp =
+            checkedMonth_ >= options_.maxMonths || report_.monthsPlayed >= 2 * options_.maxMonths;
         if (started_ && timeUp && Box() == 0) Finish(WholeGameReport::End::TimeUp);
     }
     TakeShots();
@@ -150,13 +154,19 @@ void WholeGamePlayer::TakeShots() {
     if (!std::getenv("TOL_SHOTS")) return;
     const int box = Box();
     std::string name;
-    if (CurrentStep == Step::PlayerLoop && NextStep == Step::None && started_) name = "first-turn";
-    else if (box == 1044) name = "attack-sent";
-    else if (box == 58) name = "defence";
-    else if (box >= 47 && box <= 55) name = "round";
-    else if (box == 1090 || box == 1081) name = box == 1090 ? "ending" : "game-over";
+    if (CurrentStep == Step::PlayerLoop && NextStep == Step::None && started_)
+        name = "first-turn";
+    else if (box == 1044)
+        name = "attack-sent";
+    else if (box == 58)
+        name = "defence";
+    else if (box >= 47 && box <= 55)
+        name = "round";
+    else if (box == 1090 || box == 1081)
+        name = box == 1090 ? "ending" : "game-over";
     if (name.empty() || !shot_.insert(name).second) return;
-    SaveShot("game-e" + std::to_string(options_.era) + "-s" + std::to_string(options_.seed) + "-" + name);
+    SaveShot("game-e" + std::to_string(options_.era) + "-s" + std::to_string(options_.seed) + "-" +
+             name);
 }
 
 void WholeGamePlayer::Decide() {
@@ -191,11 +201,10 @@ void WholeGamePlayer::Decide() {
             PressMiddle(geo::kNewGameItem, "new game");
             return;
         case Step::EraChoice:
-            PressMiddle(geo::kEraButtons[std::clamp(options_.era, 1, 4)].area, "era " + std::to_string(options_.era));
+            PressMiddle(geo::kEraButtons[std::clamp(options_.era, 1, 4)].area,
+                        "era " + std::to_string(options_.era));
             return;
-        case Step::KingdomChoice:
-            ChooseKingdom();
-            return;
+        case Step::KingdomChoice: ChooseKingdom(); return;
         case Step::PlayerLoop:
             if (G.TurnKingdom != G.PlayerKingdom) return;
             if (!started_) {
@@ -218,7 +227,8 @@ void WholeGamePlayer::Decide() {
             return;
         case Step::SystemMenu:
             if (sysItem_ == 0) {
-                Press({MidX(geo::SysMenuItem(1)), MidY(geo::SysMenuItem(1)), true, "leave menu"});  // the right button leaves the menu
+                Press({MidX(geo::SysMenuItem(1)), MidY(geo::SysMenuItem(1)), true,
+                       "leave menu"});  // the right button leaves the menu
                 return;
             }
             PressMiddle(geo::SysMenuItem(sysItem_), sysItem_ == 2 ? "menu save" : "menu load");
@@ -256,8 +266,7 @@ void WholeGamePlayer::Decide() {
             // Never asked for; leave at once.
             Press({MidX(geo::kNo), MidY(geo::kNo), CurrentStep == Step::InfoMenu, "leave"});
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -273,7 +282,8 @@ void WholeGamePlayer::ChooseKingdom() {
         return;
     }
     kingdomPicked_ = true;
-    PressMiddle(geo::kKingdomChoiceWin.Box(kingdomPos_ - G.ListFirst), "kingdom row " + std::to_string(kingdomPos_));
+    PressMiddle(geo::kKingdomChoiceWin.Box(kingdomPos_ - G.ListFirst),
+                "kingdom row " + std::to_string(kingdomPos_));
 }
 
 // The in-game screen of the player's turn: a command, the system menu or the end of the turn.
@@ -302,18 +312,21 @@ void WholeGamePlayer::MainScreen() {
         ++report_.commands;
         if (button == 4) ++report_.attacks;
     }
-    PressIn(geo::CmdButton(button), button == 12 ? "end turn" : "command " + std::to_string(button));
+    PressIn(geo::CmdButton(button),
+            button == 12 ? "end turn" : "command " + std::to_string(button));
 }
 
 void WholeGamePlayer::AddListTargets(std::vector<Target>& rows, std::vector<Target>& others) const {
     for (const ui::ListWindow* w : CommandWindows(command_)) {
         const int shown = std::min<int>(G.ListCount, 10);
         for (int k = 0; k < shown; ++k)
-            rows.push_back({MidX(w->Box(k)), MidY(w->Box(k)), false, "row " + std::to_string(k + 1)});
+            rows.push_back(
+                {MidX(w->Box(k)), MidY(w->Box(k)), false, "row " + std::to_string(k + 1)});
         others.push_back({MidX(w->cancel), MidY(w->cancel), false, "cancel"});
         if (!Empty(w->confirm)) {
             // Study windows: the confirmation as often as a row.
-            for (int n = 0; n < 3; ++n) rows.push_back({MidX(w->confirm), MidY(w->confirm), false, "confirm"});
+            for (int n = 0; n < 3; ++n)
+                rows.push_back({MidX(w->confirm), MidY(w->confirm), false, "confirm"});
         }
         if (w->arrows) {
             others.push_back({MidX(w->Up()), MidY(w->Up()), false, "up"});
@@ -323,10 +336,12 @@ void WholeGamePlayer::AddListTargets(std::vector<Target>& rows, std::vector<Targ
 }
 
 // The attack's map pickers and team window share the frames: targets of both are offered.
-void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows, std::vector<Target>& others) const {
+void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows,
+                                       std::vector<Target>& others) const {
     auto city = [](int c) {
         const CityRecord& r = G.City[c];
-        return Target{(r.HitX1 + r.HitX2) / 2, (r.HitY1 + r.HitY2) / 2, false, "city " + std::to_string(c)};
+        return Target{(r.HitX1 + r.HitX2) / 2, (r.HitY1 + r.HitY2) / 2, false,
+                      "city " + std::to_string(c)};
     };
     for (int c = 1; c <= kCities; ++c) {
         if (G.City[c].Owner != G.TurnKingdom) continue;
@@ -350,8 +365,10 @@ void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows, std::vector<Ta
     const ui::ListWindow& team = geo::kAttackTeamWin;
     const int shown = std::min<int>(G.ListCount, team.rows);
     for (int k = 0; k < shown; ++k)
-        rows.push_back({MidX(team.Box(k)), MidY(team.Box(k)), false, "team row " + std::to_string(k + 1)});
-    for (int n = 0; n < 2; ++n) rows.push_back({MidX(team.confirm), MidY(team.confirm), false, "ok"});
+        rows.push_back(
+            {MidX(team.Box(k)), MidY(team.Box(k)), false, "team row " + std::to_string(k + 1)});
+    for (int n = 0; n < 2; ++n)
+        rows.push_back({MidX(team.confirm), MidY(team.confirm), false, "ok"});
     others.push_back({MidX(team.cancel), MidY(team.cancel), false, "cancel"});
     others.push_back({MidX(team.Up()), MidY(team.Up()), false, "team up"});
     others.push_back({MidX(team.Down()), MidY(team.Down()), false, "team down"});
@@ -362,8 +379,10 @@ void WholeGamePlayer::AddAttackTargets(std::vector<Target>& rows, std::vector<Ta
 void WholeGamePlayer::InCommand() {
     ++commandFrames_;
     std::vector<Target> rows, others;
-    if (command_ == 4) AddAttackTargets(rows, others);
-    else AddListTargets(rows, others);
+    if (command_ == 4)
+        AddAttackTargets(rows, others);
+    else
+        AddListTargets(rows, others);
     if (rows.empty() && others.empty()) return;
     // A command that has run long is left by its cancel buttons.
     if (commandFrames_ > 600 && !others.empty()) {
@@ -396,7 +415,8 @@ WholeGameReport PlayWholeGame(const std::string& programFolder, const WholeGameO
     script::on_frame(nullptr);
     report.frames = script::frames();
     for (const auto& e : script::errors())
-        report.problems.push_back("error " + std::to_string(e.number) + " " + e.message + " at " + e.line);
+        report.problems.push_back("error " + std::to_string(e.number) + " " + e.message + " at " +
+                                  e.line);
     return report;
 }
 

@@ -22,11 +22,11 @@
 namespace testsupport {
 
 struct WholeGameOptions {
-    int era = 1;             // 1 to 4
+    int era = 1;  // 1 to 4
     uint32_t seed = 1;
-    int maxMonths = 240;     // the game stops this many months after its start (or twice as
-                             // many played, loads replaying some)
-    long framesPerMonth = 400000;        // budgets of one month; using one up is a stall
+    int maxMonths = 240;           // the game stops this many months after its start (or twice as
+                                   // many played, loads replaying some)
+    long framesPerMonth = 400000;  // budgets of one month; using one up is a stall
     double secondsPerMonth = 4 * 3600.0;
     // Called once at the first frame of the player's first turn (a test may set the world).
     std::function<void()> atFirstTurn;
@@ -38,7 +38,7 @@ struct WholeGameOptions {
 
 struct WholeGameReport {
     enum class End { Unfinished, Won, Lost, TimeUp } end = End::Unfinished;
-    int months = 0;    // months of play from the first turn
+    int months = 0;        // months of play from the first turn
     int monthsPlayed = 0;  // changes of month seen, replays after a load included
     long frames = 0;
     int commands = 0, attacks = 0, battles = 0, defences = 0, saves = 0, loads = 0;
@@ -73,7 +73,7 @@ private:
     int Roll(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
     bool Chance(int percent) { return Roll(1, 100) <= percent; }
     void Press(const Target& t);
-    void PressIn(const Rect& r, const std::string& what);      // somewhere inside r, drawn at random
+    void PressIn(const Rect& r, const std::string& what);  // somewhere inside r, drawn at random
     void PressMiddle(const Rect& r, const std::string& what);  // the middle of r
     int Box() const;
     void TrackMonth();
@@ -92,16 +92,17 @@ private:
     WholeGameReport report_;
     bool releasePending_ = false;
     Target pressed_{0, 0};
-    bool reseeded_ = false, started_ = false, kingdomPicked_ = false, won_ = false, endingHeld_ = false;
+    bool reseeded_ = false, started_ = false, kingdomPicked_ = false, won_ = false,
+         endingHeld_ = false;
     int kingdomPos_ = 0;
     int startYear_ = 0, startMonth_ = 0, checkedMonth_ = -1;
     int turnYear_ = 0, turnMonth_ = 0, actionsThisTurn_ = 0;
-    int command_ = 0;     // the command running, 0 none
+    int command_ = 0;  // the command running, 0 none
     long commandFrames_ = 0;
     bool teamSent_ = false;
-    int sysItem_ = 0;     // the system menu item asked for: 2 save, 3 load
+    int sysItem_ = 0;  // the system menu item asked for: 2 save, 3 load
     Step lastStep_ = Step::None;
-    bool windowActed_ = false;  // the save or load window has had its press
+    bool windowActed_ = false;    // the save or load window has had its press
     std::set<std::string> shot_;  // the screens saved
 };
 

@@ -207,7 +207,8 @@ TEST_F(Attack, DefendingTeam) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "count " << c.geShaCount << ", members " << c.members.size() + 1);
+        SCOPED_TRACE(testing::Message()
+                     << "count " << c.geShaCount << ", members " << c.members.size() + 1);
         wartest::FreshWorld();
         Driver d;
         G.GeSha[6].Kingdom = 0;

@@ -51,7 +51,8 @@ TEST_F(Battle, WonTakesTheCityAndTheKingdomFalls) {
     std::vector<int> fighters;
     int ownerUnderTaken = -1, ownerUnderFall = -1, hpUnderFall = -1, lossShown = -1;
     d.extra = [&] {
-        if (G.DialogId >= 47 && G.DialogId <= 55 && (fighters.empty() || fighters.back() != G.AtkFighter))
+        if (G.DialogId >= 47 && G.DialogId <= 55 &&
+            (fighters.empty() || fighters.back() != G.AtkFighter))
             fighters.push_back(G.AtkFighter);
         if (G.MsgBoxId == 45) ownerUnderTaken = G.City[2].Owner;
         if (G.MsgBoxId == 64) lossShown = G.HpLoss;
@@ -66,8 +67,9 @@ TEST_F(Battle, WonTakesTheCityAndTheKingdomFalls) {
     Cmd4Attack();
 
     EXPECT_EQ(d.Sequence(),
-              (Seq{"M44", "M69", "Dstat", "Dtopic", "Matk", "Mdef", "M65", "Dtopic", "Matk", "Mdef", "M64",
-                   "M67", "M68", "Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70", "M45", "M75"}));
+              (Seq{"M44",  "M69",  "Dstat", "Dtopic", "Matk", "Mdef",  "M65",    "Dtopic",
+                   "Matk", "Mdef", "M64",   "M67",    "M68",  "Dstat", "Dtopic", "Matk",
+                   "Mdef", "M64",  "M67",   "D56",    "M70",  "M45",   "M75"}));
     EXPECT_TRUE(d.ContestNumbersMatch());
     EXPECT_EQ(fighters, (std::vector<int>{1, 3}));
     EXPECT_EQ(lossShown, 14);
@@ -141,8 +143,8 @@ TEST_F(Battle, LostLeavesTheCityAndSpendsTheAttack) {
     Cmd4Attack();
 
     // The repelled attack is told twice: by the fade back to the map and once more.
-    EXPECT_EQ(d.Sequence(), (Seq{"M44", "M69", "Dstat", "Dtopic", "M72", "Matk", "Mdef", "M64", "M66", "D56", "M71",
-                                 "M74", "M74"}));
+    EXPECT_EQ(d.Sequence(), (Seq{"M44", "M69", "Dstat", "Dtopic", "M72", "Matk", "Mdef", "M64",
+                                 "M66", "D56", "M71", "M74", "M74"}));
     EXPECT_TRUE(d.ContestNumbersMatch());
     EXPECT_EQ(atkScore, 8);
     EXPECT_EQ(defScore, 15);
@@ -183,7 +185,8 @@ TEST_F(Battle, DefenceOfTheLastCity) {
 
     RunPlayerBattle();
 
-    EXPECT_EQ(d.Sequence(), (Seq{"Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70", "M45", "M75"}));
+    EXPECT_EQ(d.Sequence(),
+              (Seq{"Dstat", "Dtopic", "Matk", "Mdef", "M64", "M67", "D56", "M70", "M45", "M75"}));
     EXPECT_EQ(G.DefFighter, 3);
     EXPECT_EQ(G.AtkFighter, 2);
     EXPECT_EQ(defScore, 1);
@@ -258,9 +261,11 @@ TEST_F(Battle, IconRunsAlongTheBar) {
             if (d.rounds >= 1) throw wartest::Stop{};
             if (d.iconXs.empty()) return;
             ++barFrames;
-            if (barFrames == 10) script::mouse(381, 526, true);  // one pixel left of the stop button
+            if (barFrames == 10)
+                script::mouse(381, 526, true);  // one pixel left of the stop button
             if (barFrames == 20) script::mouse(381, 526, false);
-            if (barFrames == 30) testsupport::SaveShot(fatigue == 100 ? "battle-bar" : "battle-bar-rested");
+            if (barFrames == 30)
+                testsupport::SaveShot(fatigue == 100 ? "battle-bar" : "battle-bar-rested");
         };
         EXPECT_THROW(RunPlayerBattle(), wartest::Stop);
 

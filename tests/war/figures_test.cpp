@@ -1,6 +1,6 @@
 // The fighters' figures with their balloons, and the player's action bar.
-#include "war_fixture.h"
 #include "war/geometry.h"
+#include "war_fixture.h"
 
 namespace {
 
@@ -43,8 +43,10 @@ TEST_F(Figures, PosesInAndOutOfRange) {
             if (balloon) {
                 EXPECT_TRUE(Filled(s.balloon, SayColour(pose)));
             } else {
-                EXPECT_TRUE(Filled({s.balloon.x1, s.balloon.y1, s.balloon.x2, s.figure.y1 - 1}, kBlack));
-                EXPECT_EQ(Drawn(s.balloon.x2, s.figure.y1), inRange ? FigureColour(s.atk, pose) : kBlack);
+                EXPECT_TRUE(
+                    Filled({s.balloon.x1, s.balloon.y1, s.balloon.x2, s.figure.y1 - 1}, kBlack));
+                EXPECT_EQ(Drawn(s.balloon.x2, s.figure.y1),
+                          inRange ? FigureColour(s.atk, pose) : kBlack);
             }
             EXPECT_EQ(Drawn(s.balloon.x2 + 1, s.balloon.y1), kBlack);
         }

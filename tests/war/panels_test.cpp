@@ -1,7 +1,7 @@
 // The war background and the two fighters' panels: where each part lies, the gauges at
 // every kind of value, the numbers beside them and the text colour left behind.
-#include "war_fixture.h"
 #include "war/geometry.h"
+#include "war_fixture.h"
 
 namespace {
 
@@ -60,9 +60,16 @@ TEST_F(Panels, BothPanelsLaidOutAlike) {
         EXPECT_TRUE(Filled(geo::ShiftRight(p.atk, 446), p.defColour));
     }
     // The frames' corners, and nothing outside them.
-    for (auto [x, y, c] : {std::tuple{53, 45, kAtkFrame}, {298, 182, kAtkFrame}, {499, 45, kDefFrame},
-                           {744, 182, kDefFrame}, {52, 45, kBlack}, {299, 182, kBlack}, {53, 183, kBlack},
-                           {498, 100, kBlack}, {745, 100, kBlack}, {744, 44, kBlack}}) {
+    for (auto [x, y, c] : {std::tuple{53, 45, kAtkFrame},
+                           {298, 182, kAtkFrame},
+                           {499, 45, kDefFrame},
+                           {744, 182, kDefFrame},
+                           {52, 45, kBlack},
+                           {299, 182, kBlack},
+                           {53, 183, kBlack},
+                           {498, 100, kBlack},
+                           {745, 100, kBlack},
+                           {744, 44, kBlack}}) {
         EXPECT_EQ(Drawn(x, y), c) << x << "," << y;
     }
 }

@@ -31,10 +31,14 @@ protected:
     }
     // The pointer at the middle of city c's box (0: on no city).
     static void Point(int c) {
-        if (c == 0) script::mouse(700, 150);
-        else script::mouse(G.City[c].HitX1 + 10, G.City[c].HitY1 + 10);
+        if (c == 0)
+            script::mouse(700, 150);
+        else
+            script::mouse(G.City[c].HitX1 + 10, G.City[c].HitY1 + 10);
     }
-    static Rect MarkAt(int c) { return {G.City[c].MarkX, G.City[c].MarkY, G.City[c].MarkX + 34, G.City[c].MarkY + 21}; }
+    static Rect MarkAt(int c) {
+        return {G.City[c].MarkX, G.City[c].MarkY, G.City[c].MarkX + 34, G.City[c].MarkY + 21};
+    }
     static uint32_t LabelPixel() { return Drawn(int(G.MouseX) - 70, int(G.MouseY) + 23); }
     static void Neighbours(int c, std::initializer_list<int> ns) {
         int j = 1;
@@ -80,10 +84,14 @@ TEST_F(Pickers, StartCity) {
         Point(c.pointed);
         PickStartPoint();
         EXPECT_EQ(G.StartCity, c.start);
-        if (c.pointed != 0) EXPECT_EQ(LabelPixel(), CityLabelColour(c.pointed));
-        else EXPECT_EQ(LabelPixel(), kMap);
+        if (c.pointed != 0)
+            EXPECT_EQ(LabelPixel(), CityLabelColour(c.pointed));
+        else
+            EXPECT_EQ(LabelPixel(), kMap);
         for (int city = 1; city <= 5; ++city)
-            EXPECT_EQ(Drawn(MarkAt(city).x2, MarkAt(city).y2), city == c.start ? MarkColour(1) : kMap) << city;
+            EXPECT_EQ(Drawn(MarkAt(city).x2, MarkAt(city).y2),
+                      city == c.start ? MarkColour(1) : kMap)
+                << city;
     }
     // The frame under it: background, map, flags, date and the prompt along the bottom.
     EXPECT_EQ(Drawn(0, 0), kBGInGame);
@@ -140,7 +148,8 @@ TEST_F(Pickers, TargetCity) {
     } cases[] = {{3, 0, 0}, {3, 4, 4}, {3, 5, 5}, {3, 3, 0}, {3, 1, 0}, {3, 2, 0}, {3, 6, 0}, {0, 3, 3}};
     // clang-format on
     for (const auto& c : cases) {
-        SCOPED_TRACE("ally " + std::to_string(c.ally) + ", pointer on " + std::to_string(c.pointed));
+        SCOPED_TRACE("ally " + std::to_string(c.ally) + ", pointer on " +
+                     std::to_string(c.pointed));
         G.Kingdom[1].Ally = Int(c.ally);
         G.TargetCity = 99;
         Clear();
@@ -149,13 +158,9 @@ TEST_F(Pickers, TargetCity) {
         EXPECT_EQ(G.TargetCity, c.target);
         EXPECT_EQ(LabelPixel(), c.pointed ? CityLabelColour(c.pointed) : kMap);
         // Marks by the state alone: the start city, the ally's neighbour, the attackable ones.
-        const uint32_t marks[7] = {0,
-                                   kMap,
-                                   MarkColour(4),
-                                   MarkColour(c.ally == 3 ? 3 : 2),
-                                   MarkColour(2),
-                                   MarkColour(2),
-                                   kMap};
+        const uint32_t marks[7] = {
+            0,   kMap, MarkColour(4), MarkColour(c.ally == 3 ? 3 : 2), MarkColour(2), MarkColour(2),
+            kMap};
         for (int city = 1; city <= 6; ++city) {
             const Rect m = MarkAt(city);
             // The label may lie over a mark's top-left corner: look at its bottom-right one.
@@ -189,16 +194,16 @@ TEST_F(Pickers, ClicksThroughTheAttackCommand) {
         auto [x2, y2] = centre(2);
         auto [x3, y3] = centre(3);
         switch (frame) {
-        case 2: script::mouse(x1, y1, true); break;   // own city, nothing to attack from it
-        case 3: script::mouse(x3, y3, true); break;   // an enemy city
-        case 4: script::mouse(x3, y3, false); break;
-        case 6: script::mouse(x2, y2, true); break;   // qualifies: on at once
-        case 8: script::mouse(x2, y2, false); break;
-        case 10: script::mouse(x1, y1, true); break;  // no target: ignored
-        case 12: script::mouse(x1, y1, false, true); break;  // right: back to the start
-        case 13: script::mouse(x1, y1, false, false); break;
-        case 40: script::mouse(x1, y1, false, true); break;  // right again: out of the command
-        default: break;
+            case 2: script::mouse(x1, y1, true); break;  // own city, nothing to attack from it
+            case 3: script::mouse(x3, y3, true); break;  // an enemy city
+            case 4: script::mouse(x3, y3, false); break;
+            case 6: script::mouse(x2, y2, true); break;  // qualifies: on at once
+            case 8: script::mouse(x2, y2, false); break;
+            case 10: script::mouse(x1, y1, true); break;         // no target: ignored
+            case 12: script::mouse(x1, y1, false, true); break;  // right: back to the start
+            case 13: script::mouse(x1, y1, false, false); break;
+            case 40: script::mouse(x1, y1, false, true); break;  // right again: out of the command
+            default: break;
         }
         if (frame > 200) throw std::runtime_error("the command did not end");
     });

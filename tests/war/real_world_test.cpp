@@ -9,7 +9,6 @@
 
 namespace {
 
-
 struct Front {
     int kingdom = 0, from = 0, to = 0;
 };
@@ -62,12 +61,17 @@ TEST(RealWorld, AttackFoughtToTheEnd) {
         ++frame;
         if (frame == 1) shot("start-pick");
         if (frame == 3) shot("target-pick");  // the first frame after the start city is taken
-        if (G.PickCount == 1 && G.MsgBoxId == 0 && G.DialogId == 0 && G.AtkKingdom != f.kingdom) shot("team");
-        if (G.DialogId != 0) shot("dialog-" + std::to_string(G.DialogId >= 47 && G.DialogId <= 55 ? 47 : G.DialogId));
-        if (G.MsgBoxId != 0) shot("message-" + std::to_string(G.MsgBoxId >= 46 && G.MsgBoxId <= 63 ? 46 : G.MsgBoxId));
+        if (G.PickCount == 1 && G.MsgBoxId == 0 && G.DialogId == 0 && G.AtkKingdom != f.kingdom)
+            shot("team");
+        if (G.DialogId != 0)
+            shot("dialog-" +
+                 std::to_string(G.DialogId >= 47 && G.DialogId <= 55 ? 47 : G.DialogId));
+        if (G.MsgBoxId != 0)
+            shot("message-" +
+                 std::to_string(G.MsgBoxId >= 46 && G.MsgBoxId <= 63 ? 46 : G.MsgBoxId));
         if (!d.iconXs.empty() && d.iconXs.back().size() == 30) shot("bar");
-        if (G.MsgBoxId == 0 && G.DialogId == 0 && G.ListCount >= 1 && d.pairings == 1 && d.rounds == 0 &&
-            d.iconXs.empty() && G.AtkFighter == 0)
+        if (G.MsgBoxId == 0 && G.DialogId == 0 && G.ListCount >= 1 && d.pairings == 1 &&
+            d.rounds == 0 && d.iconXs.empty() && G.AtkFighter == 0)
             shot("fighter-list");
     };
 

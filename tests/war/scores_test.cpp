@@ -54,7 +54,8 @@ TEST_F(Scores, ComputerRoll) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "P " << c.p << " roll " << c.roll << " skill " << c.skill);
+        SCOPED_TRACE(testing::Message()
+                     << "P " << c.p << " roll " << c.roll << " skill " << c.skill);
         G.OpponentPower = static_cast<Int>(c.p);
         G.DefScore = static_cast<Int>(c.roll);
         G.DefSkillBtn = static_cast<Int>(c.skill ? 2 : 0);
@@ -72,7 +73,8 @@ TEST_F(Scores, ComputerRollFromKnownDraws) {
     struct Case {
         int roll, score;
     };
-    const Case cases[] = {{1, 15}, {24, 15}, {25, 10}, {39, 10}, {40, 5}, {50, 5}, {51, 1}, {100, 1}};
+    const Case cases[] = {{1, 15}, {24, 15}, {25, 10}, {39, 10},
+                          {40, 5}, {50, 5},  {51, 1},  {100, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "roll " << c.roll);
         SetUp();

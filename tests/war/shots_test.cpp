@@ -18,7 +18,8 @@ protected:
         G.DefFighter = G.Kingdom[2].King;
     }
     void TearDown() override {
-        for (const auto& e : script::errors()) ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
+        for (const auto& e : script::errors())
+            ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
     }
     void Contest() {
         DrawWarScreen();
@@ -61,8 +62,10 @@ TEST_F(Shots, ContestFrames) {
 TEST_F(Shots, Tooltips) {
     G.GeSha[G.AtkFighter].Role = 5;
     G.SweetZoneX = 400;
-    for (auto [x, y, name] : {std::tuple{395, 340, "war-tooltip-attacker"}, {500, 280, "war-tooltip-defender"},
-                              {370, 320, "war-tooltip-lantern"}, {330, 340, "war-tooltip-drum"}}) {
+    for (auto [x, y, name] : {std::tuple{395, 340, "war-tooltip-attacker"},
+                              {500, 280, "war-tooltip-defender"},
+                              {370, 320, "war-tooltip-lantern"},
+                              {330, 340, "war-tooltip-drum"}}) {
         script::mouse(x, y);
         PollMouse();
         Contest();
@@ -106,7 +109,8 @@ TEST_F(Shots, Pickers) {
     }
     ASSERT_NE(start, 0);
     auto centre = [](int c) {
-        script::mouse((G.City[c].HitX1 + G.City[c].HitX2) / 2, (G.City[c].HitY1 + G.City[c].HitY2) / 2);
+        script::mouse((G.City[c].HitX1 + G.City[c].HitX2) / 2,
+                      (G.City[c].HitY1 + G.City[c].HitY2) / 2);
     };
     centre(start);
     PickStartPoint();
@@ -123,7 +127,8 @@ TEST_F(Shots, TeamWindows) {
     for (int i = 1; i <= kGeSha; ++i) G.GeShaList[i] = {};
     G.ListCount = 0;
     for (int g = 1; g <= kGeSha; ++g)
-        if (G.GeSha[g].Kingdom == 1 && G.GeSha[g].Adult == 1) G.GeShaList[++G.ListCount].Id = Int(g);
+        if (G.GeSha[g].Kingdom == 1 && G.GeSha[g].Adult == 1)
+            G.GeShaList[++G.ListCount].Id = Int(g);
     G.ListFirst = 1;
     G.ListLast = G.ListCount < 11 ? G.ListCount : Int(10);
     G.GeShaList[1].Picked = 1;
@@ -143,7 +148,9 @@ TEST_F(Shots, Fades) {
     if (!dir) GTEST_SKIP() << "frames are saved only when TOL_SHOTS names a folder";
     int frame = 0;
     std::string prefix = "fade-map-to-war";
-    auto save = [&](const std::string& what) { script::save_png(std::string(dir) + "/" + prefix + "-" + what + ".png"); };
+    auto save = [&](const std::string& what) {
+        script::save_png(std::string(dir) + "/" + prefix + "-" + what + ".png");
+    };
     script::on_frame([&](long) {
         ++frame;
         if (frame == 26 || frame == 52 || frame == 80) save(std::to_string(frame));

@@ -2,7 +2,6 @@
 // pointer; the columns of a row.
 #include "war/geometry.h"
 #include "war_fixture.h"
-#include "war/geometry.h"
 
 namespace {
 
@@ -60,7 +59,8 @@ TEST_F(FighterList, RowsArePackedFitMembers) {
         EXPECT_EQ(Drawn(731, 360), c.sel == 3 ? kBar : kListWin);
         for (int k = 1; k <= 3; ++k) {
             const int y = 287 + 19 * k;
-            EXPECT_EQ(Drawn(54, y), c.rows[k - 1] ? GsNameColour(1, c.rows[k - 1]) : (k == 3 && c.sel == 3 ? kBar : kListWin))
+            EXPECT_EQ(Drawn(54, y), c.rows[k - 1] ? GsNameColour(1, c.rows[k - 1])
+                                                  : (k == 3 && c.sel == 3 ? kBar : kListWin))
                 << "row " << k;
         }
     }

@@ -35,7 +35,8 @@ protected:
         void (*frame)();
         uint32_t colour;
     };
-    const Window windows_[2] = {{"attack", DrawAttackTeamWin, kTeamWin1}, {"defence", DefendFrame, kTeamWin3}};
+    const Window windows_[2] = {{"attack", DrawAttackTeamWin, kTeamWin1},
+                                {"defence", DefendFrame, kTeamWin3}};
 };
 
 // The pointer, the list, and the row chosen (ListSel, 0 none) with its bar, the same for
@@ -64,8 +65,9 @@ TEST_F(TeamWindows, BoxesArrowsAndRows) {
     // clang-format on
     for (const Window& w : windows_) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(w.name) + " n=" + std::to_string(c.n) + " first=" + std::to_string(c.first) +
-                         " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+            SCOPED_TRACE(std::string(w.name) + " n=" + std::to_string(c.n) +
+                         " first=" + std::to_string(c.first) + " at " + std::to_string(c.x) + "," +
+                         std::to_string(c.y));
             List(c.n, c.first);
             G.ListSel = 99;
             script::mouse(c.x, c.y);
@@ -87,7 +89,8 @@ TEST_F(TeamWindows, BoxesArrowsAndRows) {
             const int shown = c.n <= 10 ? c.n : 10;
             for (int k = 0; k < 10; ++k) {
                 const int g = 1 + (c.first - 1 + k) % 8;
-                EXPECT_EQ(Drawn(54, 240 + 19 * k), k < shown ? GsNameColour(1, g) : Drawn(60, 238 + 19 * k))
+                EXPECT_EQ(Drawn(54, 240 + 19 * k),
+                          k < shown ? GsNameColour(1, g) : Drawn(60, 238 + 19 * k))
                     << "row " << k;
             }
         }

@@ -51,27 +51,25 @@ TEST_F(Tooltips, WhereEachShows) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + c.what);
         At(c.x, c.y);
         switch (c.what) {
-        case 'a':  // Role 3: a frame 51 wide, the name 2 pixels in
-            EXPECT_TRUE(Filled({c.x + 10, c.y + 23, c.x + 60, c.y + 24}, RoleLabelColour(3)));
-            EXPECT_TRUE(Filled({c.x + 12, c.y + 25, c.x + 126, c.y + 39}, GsNameColour(3, 5)));
-            EXPECT_EQ(LitPixels(), 51 * 19 + 115 * 15 - 49 * 15);
-            break;
-        case 'd':  // Role 5: the frame ends at +92, the name at +126 all the same
-            EXPECT_TRUE(Filled({c.x + 10, c.y + 23, c.x + 92, c.y + 24}, RoleLabelColour(5)));
-            EXPECT_EQ(Drawn(c.x + 93, c.y + 23), kBlack);
-            EXPECT_TRUE(Filled({c.x + 12, c.y + 25, c.x + 126, c.y + 39}, GsNameColour(3, 6)));
-            break;
-        case 'l':
-            EXPECT_TRUE(Filled({c.x - 70, c.y + 23, c.x + 77, c.y + 41}, RoleLabelColour(1)));
-            EXPECT_EQ(LitPixels(), 148 * 19);
-            break;
-        case 'r':
-            EXPECT_TRUE(Filled({c.x - 70, c.y + 23, c.x + 92, c.y + 41}, RoleLabelColour(6)));
-            EXPECT_EQ(LitPixels(), 163 * 19);
-            break;
-        default:
-            EXPECT_EQ(LitPixels(), 0);
-            break;
+            case 'a':  // Role 3: a frame 51 wide, the name 2 pixels in
+                EXPECT_TRUE(Filled({c.x + 10, c.y + 23, c.x + 60, c.y + 24}, RoleLabelColour(3)));
+                EXPECT_TRUE(Filled({c.x + 12, c.y + 25, c.x + 126, c.y + 39}, GsNameColour(3, 5)));
+                EXPECT_EQ(LitPixels(), 51 * 19 + 115 * 15 - 49 * 15);
+                break;
+            case 'd':  // Role 5: the frame ends at +92, the name at +126 all the same
+                EXPECT_TRUE(Filled({c.x + 10, c.y + 23, c.x + 92, c.y + 24}, RoleLabelColour(5)));
+                EXPECT_EQ(Drawn(c.x + 93, c.y + 23), kBlack);
+                EXPECT_TRUE(Filled({c.x + 12, c.y + 25, c.x + 126, c.y + 39}, GsNameColour(3, 6)));
+                break;
+            case 'l':
+                EXPECT_TRUE(Filled({c.x - 70, c.y + 23, c.x + 77, c.y + 41}, RoleLabelColour(1)));
+                EXPECT_EQ(LitPixels(), 148 * 19);
+                break;
+            case 'r':
+                EXPECT_TRUE(Filled({c.x - 70, c.y + 23, c.x + 92, c.y + 41}, RoleLabelColour(6)));
+                EXPECT_EQ(LitPixels(), 163 * 19);
+                break;
+            default: EXPECT_EQ(LitPixels(), 0); break;
         }
     }
 }

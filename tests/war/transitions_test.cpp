@@ -32,8 +32,10 @@ protected:
         G.City[2].FlagY = 150;
         // Every frame recorded; each message box closed by a click in its first frame.
         script::on_frame([this](long) {
-            frames_.push_back({Shown(kMapX, kMapY), Shown(kWarX, kWarY), script::now(), G.MsgBoxId});
-            if (G.MsgBoxId != 0 && (messages_.empty() || frames_[frames_.size() - 2].msg != G.MsgBoxId)) {
+            frames_.push_back(
+                {Shown(kMapX, kMapY), Shown(kWarX, kWarY), script::now(), G.MsgBoxId});
+            if (G.MsgBoxId != 0 &&
+                (messages_.empty() || frames_[frames_.size() - 2].msg != G.MsgBoxId)) {
                 messages_.push_back(G.MsgBoxId);
                 flagUnderBox_.push_back(Shown(600, 150));
                 script::click(790, 595, 1);
@@ -47,7 +49,8 @@ protected:
         for (size_t i = 0; i < 52; ++i) {
             const int want = out ? int(5 * i) : 255 - int(5 * i);
             const Frame& f = frames_[from + i];
-            EXPECT_NEAR(Level(map ? f.map : f.war), want == 255 ? 255 : want, 1) << "frame " << from + i;
+            EXPECT_NEAR(Level(map ? f.map : f.war), want == 255 ? 255 : want, 1)
+                << "frame " << from + i;
             EXPECT_EQ(f.msg, 0);
         }
         const Frame& last = frames_[from + 51];
@@ -88,7 +91,8 @@ TEST_F(Transitions, WarToMapTellsTheOutcome) {
     } cases[] = {{0, 1, {45}}, {2, 0, {74}}, {0, 0, {45, 74}}, {1, 1, {}}};
     // clang-format on
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.defAlive) + " defenders, " + std::to_string(c.atkAlive) + " attackers");
+        SCOPED_TRACE(std::to_string(c.defAlive) + " defenders, " + std::to_string(c.atkAlive) +
+                     " attackers");
         frames_.clear();
         messages_.clear();
         flagUnderBox_.clear();

@@ -1,24 +1,31 @@
 #include "war_fixture.h"
 
-#include "support/small_world.h"
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "support/small_world.h"
 #include "support/solid_picture.h"
 
 namespace wt {
 
 uint32_t FlagColour(int k) { return 0xFF800000u | (uint32_t(k) << 8); }
 uint32_t FaceColour(int g) { return 0xFF008000u | uint32_t(g); }
-uint32_t GsNameColour(int set, int g) { return 0xFF000080u | (uint32_t(set) << 16) | (uint32_t(g) << 8); }
-uint32_t BelongToColour(int set, int k) { return 0xFF00C000u | (uint32_t(set) << 16) | uint32_t(k); }
-uint32_t FigureColour(bool atk, int pose) { return (atk ? 0xFFA00000u : 0xFF00A000u) | uint32_t(pose + 1); }
+uint32_t GsNameColour(int set, int g) {
+    return 0xFF000080u | (uint32_t(set) << 16) | (uint32_t(g) << 8);
+}
+uint32_t BelongToColour(int set, int k) {
+    return 0xFF00C000u | (uint32_t(set) << 16) | uint32_t(k);
+}
+uint32_t FigureColour(bool atk, int pose) {
+    return (atk ? 0xFFA00000u : 0xFF00A000u) | uint32_t(pose + 1);
+}
 uint32_t SayColour(int pose) { return 0xFFE0E000u | uint32_t(pose); }
 uint32_t SkillButtonColour(int k) { return 0xFF0040E0u | (uint32_t(k) << 16); }
 uint32_t RoleLabelColour(int r) { return 0xFF70E070u | (uint32_t(r) << 8); }
-uint32_t StudyColour(int set, int flag) { return 0xFFD000D0u | (uint32_t(set) << 8) | (uint32_t(flag) << 12); }
+uint32_t StudyColour(int set, int flag) {
+    return 0xFFD000D0u | (uint32_t(set) << 8) | (uint32_t(flag) << 12);
+}
 uint32_t MarkColour(int entry) { return 0xFF500050u | (uint32_t(entry) << 8); }
 uint32_t CityLabelColour(int c) { return 0xFFE0A000u | uint32_t(c); }
 
@@ -44,14 +51,16 @@ void Clear(uint32_t argb) { rt_fill_rect(0, 0, kScreenW - 1, kScreenH - 1, argb)
             const bool expected = Drawn(x + dx, y + dy) == kWhite;
             glyphPixels += expected;
             if (expected != lit[size_t(dy) * w + dx]) {
-                result = ::testing::AssertionFailure() << "\"" << text << "\" at (" << x << "," << y
-                                                       << ") differs at (" << x + dx << "," << y + dy << ")";
+                result = ::testing::AssertionFailure()
+                         << "\"" << text << "\" at (" << x << "," << y << ") differs at (" << x + dx
+                         << "," << y + dy << ")";
                 break;
             }
         }
     }
     std::copy(saved.begin(), saved.end(), rt_drawing_page());
-    if (result && glyphPixels == 0) return ::testing::AssertionFailure() << "the font lights no pixel";
+    if (result && glyphPixels == 0)
+        return ::testing::AssertionFailure() << "the font lights no pixel";
     return result;
 }
 
@@ -59,8 +68,9 @@ void Clear(uint32_t argb) { rt_fill_rect(0, 0, kScreenW - 1, kScreenH - 1, argb)
     for (int y = r.y1; y <= r.y2; ++y)
         for (int x = r.x1; x <= r.x2; ++x)
             if (Drawn(x, y) != c)
-                return ::testing::AssertionFailure() << std::hex << "(" << std::dec << x << "," << y << ") is 0x"
-                                                     << std::hex << Drawn(x, y) << ", not 0x" << c;
+                return ::testing::AssertionFailure()
+                       << std::hex << "(" << std::dec << x << "," << y << ") is 0x" << std::hex
+                       << Drawn(x, y) << ", not 0x" << c;
     return ::testing::AssertionSuccess();
 }
 
@@ -73,12 +83,11 @@ void WarTest::SetUp() {
 }
 
 // Every test of the war screen ends without a runtime error report.
-void WarTest::TearDown() {
-    ExpectNoErrors();
-}
+void WarTest::TearDown() { ExpectNoErrors(); }
 
 void WarTest::ExpectNoErrors() {
-    for (const auto& e : script::errors()) ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
+    for (const auto& e : script::errors())
+        ADD_FAILURE() << e.number << " " << e.message << " at " << e.line;
 }
 
 Pic WarTest::Solid(uint32_t argb, int w, int h) { return testsupport::SolidPicture(argb, w, h); }
@@ -127,7 +136,8 @@ void WarTest::UseSolidPictures() {
 
 void WarTest::UseSmallWorld() {
     testsupport::World w;
-    for (int c = 1; c <= 4; ++c) w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
+    for (int c = 1; c <= 4; ++c)
+        w.Box(c, 100 * c, 200, 100 * c + 19, 219).Marks(c, 100 * c, 240, 100 * c, 270);
     for (int k = 1; k <= 4; ++k) w.Kingdom(k);
     for (int g = 1; g <= 8; ++g) {
         GeShaRecord& s = w.GeSha(g, g <= 4 ? g : 1, g <= 4 ? 1 : 2, g <= 4 ? g : 1, 20 + g);

@@ -35,7 +35,8 @@ void Driver::Frame() {
         if (open_.kind != 0) {
             lastClosed_ = open_;
             open_ = {};
-            if (lastClosed_.kind == 'D' && lastClosed_.id >= 44 && lastClosed_.id <= 46) inList_ = true;
+            if (lastClosed_.kind == 'D' && lastClosed_.id >= 44 && lastClosed_.id <= 46)
+                inList_ = true;
             if (lastClosed_.kind == 'D' && lastClosed_.id >= 47 && lastClosed_.id <= 55) {
                 inBar_ = true;
                 barPressed_ = false;
@@ -88,10 +89,14 @@ std::vector<std::string> Driver::Sequence() const {
     std::vector<std::string> out;
     for (const Box& b : boxes) {
         std::string s(1, b.kind);
-        if (b.kind == 'D' && b.id >= 44 && b.id <= 46) s += "stat";
-        else if (b.kind == 'D' && b.id >= 47 && b.id <= 55) s += "topic";
-        else if (b.kind == 'M' && b.id >= 46 && b.id <= 63) s += b.id % 2 == 0 ? "atk" : "def";
-        else s += std::to_string(b.id);
+        if (b.kind == 'D' && b.id >= 44 && b.id <= 46)
+            s += "stat";
+        else if (b.kind == 'D' && b.id >= 47 && b.id <= 55)
+            s += "topic";
+        else if (b.kind == 'M' && b.id >= 46 && b.id <= 63)
+            s += b.id % 2 == 0 ? "atk" : "def";
+        else
+            s += std::to_string(b.id);
         out.push_back(s);
     }
     return out;
@@ -100,12 +105,15 @@ std::vector<std::string> Driver::Sequence() const {
 ::testing::AssertionResult Driver::ContestNumbersMatch() const {
     for (const Box& b : boxes) {
         int want = b.id;
-        if (b.kind == 'D' && b.id >= 44 && b.id <= 46) want = 43 + b.stat;
-        else if (b.kind == 'D' && b.id >= 47 && b.id <= 55) want = 46 + b.k;
-        else if (b.kind == 'M' && b.id >= 46 && b.id <= 63) want = (b.id % 2 == 0 ? 44 : 45) + 2 * b.k;
+        if (b.kind == 'D' && b.id >= 44 && b.id <= 46)
+            want = 43 + b.stat;
+        else if (b.kind == 'D' && b.id >= 47 && b.id <= 55)
+            want = 46 + b.k;
+        else if (b.kind == 'M' && b.id >= 46 && b.id <= 63)
+            want = (b.id % 2 == 0 ? 44 : 45) + 2 * b.k;
         if (want != b.id)
-            return ::testing::AssertionFailure() << b.kind << b.id << " opened with ContestStat " << b.stat
-                                                 << ", k " << b.k;
+            return ::testing::AssertionFailure()
+                   << b.kind << b.id << " opened with ContestStat " << b.stat << ", k " << b.k;
     }
     return ::testing::AssertionSuccess();
 }
@@ -120,7 +128,8 @@ void FreshWorld() {
     testsupport::World w;
     w.Date(1620, 3, 1).Player(1).Turn(1);
     for (int c = 1; c <= 3; ++c)
-        w.City(c, c <= 2 ? c : 0, 100).Box(c, CityX(c) - 10, kCityY - 10, CityX(c) + 10, kCityY + 10);
+        w.City(c, c <= 2 ? c : 0, 100)
+            .Box(c, CityX(c) - 10, kCityY - 10, CityX(c) + 10, kCityY + 10);
     w.Border(1, {2, 3}).Border(2, {1}).Border(3, {1});
     w.Kingdom(1, 2000).Kingdom(2, 2000);
     const int kingdomOf[] = {0, 1, 2, 1, 1, 1, 2};
@@ -140,7 +149,8 @@ void PickCities(Driver& d, int target) {
 }
 
 void ExpectNoErrors() {
-    for (const auto& e : script::errors()) ADD_FAILURE() << "error " << e.number << " " << e.message << " at " << e.line;
+    for (const auto& e : script::errors())
+        ADD_FAILURE() << "error " << e.number << " " << e.message << " at " << e.line;
 }
 
 }  // namespace wartest
