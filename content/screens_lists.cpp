@@ -119,234 +119,91 @@ Image bar(int width, int visible) {
     return img;
 }
 
+// The list windows and their columns, one row each as the screens lay them out.
+// clang-format off
 std::vector<Column> gesha_info_cols() {
-    return {{29, 'p', "col.name"},      {118, '#', "col.age"},
-            {156, 'p', "col.kingdom"},  {187, 'p', ""},
-            {261, 'p', "col.rank"},     {298, 'p', "col.city"},
-            {451, '#', "col.loyalty"},  {488, '#', "col.hp"},
-            {525, '#', "col.fatigue"},  {562, '#', "=[ability 1]"},
-            {599, '#', "=[ability 2]"}, {635, '#', "=[ability 3]"}};
+    return {{29, 'p', "col.name"},    {118, '#', "col.age"},     {156, 'p', "col.kingdom"},
+            {187, 'p', ""},           {261, 'p', "col.rank"},    {298, 'p', "col.city"},
+            {451, '#', "col.loyalty"}, {488, '#', "col.hp"},      {525, '#', "col.fatigue"},
+            {562, '#', "=[ability 1]"}, {599, '#', "=[ability 2]"}, {635, '#', "=[ability 3]"}};
 }
 
 std::vector<Column> worker_cols() {
-    return {{29, 'p', "col.name"},     {118, '#', "col.age"},      {155, 'p', "col.rank"},
-            {192, 'p', "col.city"},    {345, '#', "col.loyalty"},  {382, '#', "col.hp"},
+    return {{29, 'p', "col.name"},    {118, '#', "col.age"},    {155, 'p', "col.rank"},
+            {192, 'p', "col.city"},   {345, '#', "col.loyalty"}, {382, '#', "col.hp"},
             {419, '#', "col.fatigue"}, {456, '#', "=[ability 1]"}, {493, '#', "=[ability 2]"},
             {530, '#', "=[ability 3]"}};
 }
 
 std::vector<Column> team_cols() {
-    std::vector<Column> c = {{29, 'p', "col.name"},      {115, '#', "col.age"},
-                             {152, '#', "col.loyalty"},  {189, '#', "col.hp"},
-                             {226, '#', "col.fatigue"},  {263, '#', "=[ability 1]"},
+    std::vector<Column> c = {{29, 'p', "col.name"},    {115, '#', "col.age"},      {152, '#', "col.loyalty"},
+                             {189, '#', "col.hp"},     {226, '#', "col.fatigue"},  {263, '#', "=[ability 1]"},
                              {300, '#', "=[ability 2]"}, {340, '#', "=[ability 3]"}};
-    for (int j = 1; j <= 9; ++j)
-        c.push_back({377 + 37 * (j - 1), 'p', "=[skill " + std::to_string(j) + "]"});
+    for (int j = 1; j <= 9; ++j) c.push_back({377 + 37 * (j - 1), 'p', "=[skill " + std::to_string(j) + "]"});
     return c;
 }
 
 std::vector<Column> study_cols(int study) {
-    return {{29, 'p', "col.name"},     {118, '#', "col.age"},
-            {155, 'p', "col.rank"},    {192, 'p', "col.city"},
-            {345, '#', "col.loyalty"}, {382, '#', "col.hp"},
+    return {{29, 'p', "col.name"},    {118, '#', "col.age"},  {155, 'p', "col.rank"},
+            {192, 'p', "col.city"},   {345, '#', "col.loyalty"}, {382, '#', "col.hp"},
             {419, '#', "col.fatigue"}, {456, 'p', "=[skill " + std::to_string(9 + study) + "]"}};
 }
 
 std::vector<Column> kingdom_cols(bool money) {
     if (money)
-        return {{30, 'p', "col.kingdom"}, {61, 'p', ""},           {135, 'p', "col.king"},
+        return {{30, 'p', "col.kingdom"}, {61, 'p', ""},          {135, 'p', "col.king"},
                 {219, '#', "col.cities"}, {292, '#', "col.gesha"}, {365, '#', "col.money"},
                 {443, 'p', "col.ally"}};
-    return {{30, 'p', "col.kingdom"}, {61, 'p', ""},
-            {135, 'p', "col.king"},   {219, '#', "col.loyalty"},
-            {256, '#', "col.cities"}, {329, '#', "col.gesha"},
+    return {{30, 'p', "col.kingdom"}, {61, 'p', ""},           {135, 'p', "col.king"},
+            {219, '#', "col.loyalty"}, {256, '#', "col.cities"}, {329, '#', "col.gesha"},
             {407, 'p', "col.ally"}};
 }
 
 std::vector<ListWin> windows() {
     const ButtonLook C = ButtonLook::Cancel, K = ButtonLook::Confirm, P = ButtonLook::Plain;
     std::vector<ListWin> v;
-    v.push_back({"Pics\\System\\MsgWin1",
-                 714,
-                 300,
-                 "title.msgwin1",
-                 {{655, 691, 22, 42, "button.close", P}},
-                 671,
-                 26,
-                 669,
-                 kCmdTop,
-                 10,
-                 gesha_info_cols()});
-    v.push_back({"Pics\\InGame\\Cmd6\\Cmd6Win",
-                 714,
-                 300,
-                 "title.cmd6win",
-                 {{655, 691, 22, 42, "button.cancel", C}},
-                 671,
-                 26,
-                 669,
-                 kCmdTop,
-                 10,
-                 gesha_info_cols()});
-    v.push_back({"Pics\\InGame\\Cmd1\\Cmd1Win1",
-                 606,
-                 300,
-                 "title.cmd1win1",
-                 {{547, 583, 22, 42, "button.cancel", C}},
-                 565,
-                 26,
-                 503,
-                 kCmdTop,
-                 10,
-                 worker_cols()});
-    v.push_back({"Pics\\InGame\\Cmd1\\Cmd1Win2",
-                 300,
-                 300,
-                 "title.cmd1win2",
-                 {{241, 277, 22, 42, "button.cancel", C}},
-                 253,
-                 26,
-                 251,
-                 kCmdTop,
-                 10,
-                 {{29, 'p', "col.city"}, {182, '#', "col.value"}}});
-    v.push_back({"Pics\\InGame\\Cmd2\\Cmd2Win",
-                 516,
-                 300,
-                 "title.cmd2win",
-                 {{457, 493, 22, 42, "button.cancel", C}},
-                 478,
-                 26,
-                 476,
-                 kCmdTop,
-                 10,
-                 kingdom_cols(false)});
-    v.push_back({"Pics\\InGame\\Cmd3\\Cmd3Win",
-                 516,
-                 300,
-                 "title.cmd3win",
-                 {{457, 493, 22, 42, "button.cancel", C}},
-                 478,
-                 26,
-                 476,
-                 kCmdTop,
-                 10,
-                 kingdom_cols(false)});
-    v.push_back({"Pics\\InGame\\Cmd4\\Cmd4Win1",
-                 750,
-                 300,
-                 "title.cmd4win1",
-                 {{648, 684, 22, 42, "button.ok", K}, {691, 727, 22, 42, "button.cancel", C}},
-                 709,
-                 26,
-                 706,
-                 kCmdTop,
-                 10,
-                 team_cols()});
-    v.push_back({"Pics\\InGame\\Cmd4\\Cmd4Win2",
-                 750,
-                 168,
-                 "title.cmd4win2",
-                 {},
-                 -1,
-                 26,
-                 706,
-                 kCmdTop,
-                 3,
-                 team_cols()});
-    v.push_back({"Pics\\InGame\\Cmd4\\Cmd4Win3",
-                 750,
-                 300,
-                 "title.cmd4win3",
-                 {{691, 727, 22, 42, "button.ok", K}},
-                 709,
-                 26,
-                 706,
-                 kCmdTop,
-                 10,
-                 team_cols()});
-    const char* studyWin[3] = {"Pics\\InGame\\Cmd7\\Cmd7Win", "Pics\\InGame\\Cmd8\\Cmd8Win",
-                               "Pics\\InGame\\Cmd9\\Cmd9Win"};
+    v.push_back({"Pics\\System\\MsgWin1", 714, 300, "title.msgwin1", {{655, 691, 22, 42, "button.close", P}},
+                 671, 26, 669, kCmdTop, 10, gesha_info_cols()});
+    v.push_back({"Pics\\InGame\\Cmd6\\Cmd6Win", 714, 300, "title.cmd6win", {{655, 691, 22, 42, "button.cancel", C}},
+                 671, 26, 669, kCmdTop, 10, gesha_info_cols()});
+    v.push_back({"Pics\\InGame\\Cmd1\\Cmd1Win1", 606, 300, "title.cmd1win1", {{547, 583, 22, 42, "button.cancel", C}},
+                 565, 26, 503, kCmdTop, 10, worker_cols()});
+    v.push_back({"Pics\\InGame\\Cmd1\\Cmd1Win2", 300, 300, "title.cmd1win2", {{241, 277, 22, 42, "button.cancel", C}},
+                 253, 26, 251, kCmdTop, 10, {{29, 'p', "col.city"}, {182, '#', "col.value"}}});
+    v.push_back({"Pics\\InGame\\Cmd2\\Cmd2Win", 516, 300, "title.cmd2win", {{457, 493, 22, 42, "button.cancel", C}},
+                 478, 26, 476, kCmdTop, 10, kingdom_cols(false)});
+    v.push_back({"Pics\\InGame\\Cmd3\\Cmd3Win", 516, 300, "title.cmd3win", {{457, 493, 22, 42, "button.cancel", C}},
+                 478, 26, 476, kCmdTop, 10, kingdom_cols(false)});
+    v.push_back({"Pics\\InGame\\Cmd4\\Cmd4Win1", 750, 300, "title.cmd4win1",
+                 {{648, 684, 22, 42, "button.ok", K}, {691, 727, 22, 42, "button.cancel", C}}, 709, 26, 706, kCmdTop,
+                 10, team_cols()});
+    v.push_back({"Pics\\InGame\\Cmd4\\Cmd4Win2", 750, 168, "title.cmd4win2", {}, -1, 26, 706, kCmdTop, 3, team_cols()});
+    v.push_back({"Pics\\InGame\\Cmd4\\Cmd4Win3", 750, 300, "title.cmd4win3", {{691, 727, 22, 42, "button.ok", K}}, 709,
+                 26, 706, kCmdTop, 10, team_cols()});
+    const char* studyWin[3] = {"Pics\\InGame\\Cmd7\\Cmd7Win", "Pics\\InGame\\Cmd8\\Cmd8Win", "Pics\\InGame\\Cmd9\\Cmd9Win"};
     const char* studyTitle[3] = {"title.cmd7win", "title.cmd8win", "title.cmd9win"};
     for (int s = 0; s < 3; ++s)
-        v.push_back(
-            {studyWin[s],
-             534,
-             300,
-             studyTitle[s],
-             {{432, 468, 22, 42, "button.confirm", K}, {475, 511, 22, 42, "button.cancel", C}},
-             491,
-             26,
-             489,
-             kCmdTop,
-             10,
-             study_cols(s + 1)});
-    std::vector<Column> recruit = {{29, 'p', "col.name"},      {118, '#', "col.age"},
-                                   {155, '#', "col.loyalty"},  {192, '#', "=[ability 1]"},
-                                   {229, '#', "=[ability 2]"}, {266, '#', "=[ability 3]"}};
-    for (int i = 1; i <= 12; ++i)
-        recruit.push_back({303 + 37 * (i - 1), 'p', "=[skill " + std::to_string(i) + "]"});
-    v.push_back({"Pics\\InGame\\Cmd10\\Cmd10Win",
-                 786,
-                 300,
-                 "title.cmd10win",
-                 {{727, 763, 22, 42, "button.cancel", C}},
-                 745,
-                 26,
-                 743,
-                 kCmdTop,
-                 10,
-                 recruit});
-    v.push_back({"Pics\\InGame\\Cmd11\\Cmd11Win",
-                 312,
-                 300,
-                 "title.cmd11win",
-                 {{248, 284, 22, 42, "button.cancel", C}},
-                 -1,
-                 26,
-                 284,
-                 kCmdTop,
-                 6,
-                 {{29, 'p', "col.city"}, {183, 'p', "col.owner"}, {214, 'p', ""}},
+        v.push_back({studyWin[s], 534, 300, studyTitle[s],
+                     {{432, 468, 22, 42, "button.confirm", K}, {475, 511, 22, 42, "button.cancel", C}}, 491, 26, 489,
+                     kCmdTop, 10, study_cols(s + 1)});
+    std::vector<Column> recruit = {{29, 'p', "col.name"},      {118, '#', "col.age"},      {155, '#', "col.loyalty"},
+                                   {192, '#', "=[ability 1]"}, {229, '#', "=[ability 2]"}, {266, '#', "=[ability 3]"}};
+    for (int i = 1; i <= 12; ++i) recruit.push_back({303 + 37 * (i - 1), 'p', "=[skill " + std::to_string(i) + "]"});
+    v.push_back({"Pics\\InGame\\Cmd10\\Cmd10Win", 786, 300, "title.cmd10win", {{727, 763, 22, 42, "button.cancel", C}},
+                 745, 26, 743, kCmdTop, 10, recruit});
+    v.push_back({"Pics\\InGame\\Cmd11\\Cmd11Win", 312, 300, "title.cmd11win", {{248, 284, 22, 42, "button.cancel", C}},
+                 -1, 26, 284, kCmdTop, 6, {{29, 'p', "col.city"}, {183, 'p', "col.owner"}, {214, 'p', ""}},
                  "note.cmd11"});
-    v.push_back({"Pics\\System\\MsgWin2",
-                 402,
-                 300,
-                 "title.msgwin2",
-                 {{183, 219, 265, 285, "button.close", P}},
-                 359,
-                 26,
-                 357,
-                 kInfoTop,
-                 10,
-                 {{29, 'p', "col.city"},
-                  {183, 'p', "col.owner"},
-                  {214, 'p', ""},
-                  {283, '#', "col.value"}}});
-    v.push_back({"Pics\\System\\MsgWin3",
-                 558,
-                 300,
-                 "title.msgwin3",
-                 {{261, 297, 265, 285, "button.close", P}},
-                 514,
-                 26,
-                 512,
-                 kInfoTop,
-                 10,
-                 kingdom_cols(true)});
-    v.push_back({"Pics\\System\\SelectTheKingWin",
-                 558,
-                 276,
-                 "title.selectking",
-                 {{499, 535, 16, 36, "button.back", P}},
-                 514,
-                 26,
-                 512,
-                 kInfoTop,
-                 10,
-                 kingdom_cols(true)});
+    v.push_back({"Pics\\System\\MsgWin2", 402, 300, "title.msgwin2", {{183, 219, 265, 285, "button.close", P}}, 359,
+                 26, 357, kInfoTop, 10,
+                 {{29, 'p', "col.city"}, {183, 'p', "col.owner"}, {214, 'p', ""}, {283, '#', "col.value"}}});
+    v.push_back({"Pics\\System\\MsgWin3", 558, 300, "title.msgwin3", {{261, 297, 265, 285, "button.close", P}}, 514,
+                 26, 512, kInfoTop, 10, kingdom_cols(true)});
+    v.push_back({"Pics\\System\\SelectTheKingWin", 558, 276, "title.selectking", {{499, 535, 16, 36, "button.back", P}},
+                 514, 26, 512, kInfoTop, 10, kingdom_cols(true)});
     return v;
 }
+// clang-format on
 
 // ---- the GeSha card -------------------------------------------------------------------------
 
